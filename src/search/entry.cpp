@@ -1,0 +1,36 @@
+#include "search/entry.h"
+
+#include "search/searchsurface.h"
+
+namespace verbulon {
+
+QString withoutApostrophes(const QString &text)
+{
+    QString result = text;
+    return result.replace(u'\'', u' ');
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString tidyEntry(SearchSurface &surface)
+{
+    const QString typed = surface.entryText();
+    const QString unquoted = withoutApostrophes(typed);
+    if (unquoted != typed)
+        surface.setEntryText(unquoted);
+    const QString trimmed = trimBlanks(unquoted);
+    if (trimmed != unquoted)
+        surface.setEntryText(trimmed);
+    return trimmed;
+}
+
+} // namespace verbulon

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "store/storelocation.h"
+
+#include <QString>
+
+namespace verbulon {
+
+// What a search sees of the program around it. The main window implements it with its
+// controls, the command line with its standard streams; every search drives it in the same
+// order, so the two cannot drift apart.
+class SearchSurface
+{
+public:
+    virtual ~SearchSurface() = default;
+
+    // The entry box. Writing a text runs the box's own change rules before returning.
+    virtual QString entryText() const = 0;
+    virtual void setEntryText(const QString &text) = 0;
+    // The letter count of the "lettres" search, as it stands in its box.
+    virtual QString letterCountText() const = 0;
+
+    // The visible result list.
+    virtual void clearResult() = 0;
+    virtual void addResult(const QString &line) = 0;
+    virtual int resultCount() const = 0;
+    virtual void setResultFontSize(int points) = 0;
+
+    // The hidden list that keeps the collected words sorted. hiddenLine(hiddenCount()) is "".
+    virtual void clearHidden() = 0;
+    virtual void addHidden(const QString &line) = 0;
+    virtual int hiddenCount() const = 0;
+    virtual QString hiddenLine(int index) const = 0;
+
+    // The busy label and the count label under the list.
+    virtual void showBusy(bool paintNow) = 0;
+    virtual void hideBusy() = 0;
+    virtual void setCountText(const QString &text) = 0;
+    virtual void showCount() = 0;
+    virtual void hideCount() = 0;
+
+    // A refusal: a message box titled "Verbulon" with an OK button.
+    virtual void showMessage(const QString &text) = 0;
+    // The word store failed; the message names the failure.
+    virtual void reportStoreFailure(const QString &message) = 0;
+
+    // True when conjugated verb forms are left out of the searches.
+    virtual bool excludeConjugated() const = 0;
+    virtual StoreLocation storeLocation() const = 0;
+};
+
+} // namespace verbulon

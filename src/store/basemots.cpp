@@ -1,0 +1,184 @@
+#include "store/basemots.h"
+
+#include "store/cipher.h"
+#include "store/likefunction.h"
+#include "store/storeerror.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace verbulon {
+
+namespace {
+
+using Kind = StoreError::Kind;
+
+QString quoted(const QString &text)
+{
+    return QStringLiteral("« %1 »").arg(text);
+}
+
+} // namespace
+
+BaseMots::BaseMots(StoreLocation location) : m_location(std::move(location)) {}
+
+BaseMots::~BaseMots()
+{
+    close();
+}
+
+void BaseMots::open()
+{
+    const QString path = m_location.filePath();
+    const QFileInfo file(path);
+    if (!file.isFile())
+        throw StoreError(Kind::MissingFile, QStringLiteral("Le fichier de mots %1 est introuvable.").arg(quoted(path)));
+    if (file.size() == 0 || file.size() % cipher::pageSize != 0)
+        throw StoreError(Kind::DamagedFile, QStringLiteral("Le fichier de mots %1 est endommagé.").arg(quoted(path)));
+
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        close();
+        throw StoreError(Kind::MissingFile, QStringLiteral("Le fichier de mots %1 ne peut pas être lu.").arg(quoted(path)));
+    }
+    int rc = cipher::keyConnection(m_db, m_location.password);
+    if (rc == SQLITE_OK)
+        rc = registerLikeFunction(m_db);
+    // The first page holds the schema: reading it tells whether the password opens the file.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        close();
+        throw StoreError(Kind::WrongPassword,
+                         QStringLiteral("Le fichier de mots %1 ne s'ouvre pas avec le mot de passe de la base "
+                                        "(mot de passe erroné, ou fichier qui n'est pas une base de mots).")
+                             .arg(quoted(path)));
+    }
+}
+
+void BaseMots::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+LecteurMots BaseMots::execute(const QString &statement)
+{
+    if (m_location.statementObserver)
+        m_location.statementObserver(statement);
+    if (!m_db)
+        throw StoreError(Kind::BadStatement, QStringLiteral("Le fichier de mots n'est pas ouvert."));
+
+    const QByteArray text = statement.toUtf8();
+    sqlite3_stmt *prepared = nullptr;
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &prepared, &tail);
+    if (rc != SQLITE_OK)
+        throw error(rc);
+    if (!prepared || QByteArray(tail).trimmed().size() > 0 || !sqlite3_stmt_readonly(prepared)) {
+        sqlite3_finalize(prepared);
+        throw StoreError(Kind::BadStatement,
+                         QStringLiteral("L'instruction %1 n'est pas une seule lecture de la base.").arg(quoted(statement)));
+    }
+    LecteurMots reader(this, prepared);
+    reader.step();
+    return reader;
+}
+
+StoreError BaseMots::error(int rc) const
+{
+    const QString detail = QString::fromUtf8(sqlite3_errmsg(m_db));
+    const QString path = quoted(m_location.filePath());
+    static const QRegularExpression noSuchTable(QStringLiteral("^no such table: (\\S+)"));
+    if (const auto table = noSuchTable.match(detail); table.hasMatch())
+        return StoreError(Kind::UnknownTable, QStringLiteral("La table %1 n'existe pas dans le fichier de mots %2.")
+                                                  .arg(quoted(table.captured(1)), path));
+    if (detail.startsWith(QStringLiteral("motif ")))
+        return StoreError(Kind::BadPattern, QStringLiteral("Recherche impossible : %1.").arg(detail));
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+    case SQLITE_FORMAT:
+        return StoreError(Kind::DamagedFile, QStringLiteral("Le fichier de mots %1 est endommagé.").arg(path));
+    default:
+        return StoreError(Kind::BadStatement, QStringLiteral("La base de mots refuse l'instruction : %1.").arg(detail));
+    }
+}
+
+LecteurMots::LecteurMots(const BaseMots *base, sqlite3_stmt *statement) : m_base(base), m_statement(statement) {}
+
+LecteurMots::LecteurMots(LecteurMots &&other) noexcept
+    : m_base(other.m_base), m_statement(std::exchange(other.m_statement, nullptr)), m_hasRow(other.m_hasRow),
+      m_anyRow(other.m_anyRow), m_advanced(other.m_advanced)
+{
+}
+
+LecteurMots &LecteurMots::operator=(LecteurMots &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_base = other.m_base;
+        m_statement = std::exchange(other.m_statement, nullptr);
+        m_hasRow = other.m_hasRow;
+        m_anyRow = other.m_anyRow;
+        m_advanced = other.m_advanced;
+    }
+    return *this;
+}
+
+LecteurMots::~LecteurMots()
+{
+    close();
+}
+
+void LecteurMots::step()
+{
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW) {
+        m_hasRow = m_anyRow = true;
+        return;
+    }
+    m_hasRow = false;
+    if (rc != SQLITE_DONE) {
+        const StoreError failure = m_base->error(rc);
+        close();
+        throw failure;
+    }
+}
+
+bool LecteurMots::advance()
+{
+    if (!m_statement)
+        return false;
+    // execute() already stepped onto the first row, to answer hasRows().
+    if (!m_advanced)
+        m_advanced = true;
+    else if (m_hasRow)
+        step();
+    return m_hasRow;
+}
+
+QString LecteurMots::column(int index) const
+{
+    if (!m_statement || !m_hasRow)
+        return {};
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, index));
+    if (!text)
+        throw StoreError(StoreError::Kind::DamagedFile, QStringLiteral("Le fichier de mots contient une ligne sans mot."));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, index));
+}
+
+void LecteurMots::close()
+{
+    if (m_statement) {
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        m_hasRow = false;
+    }
+}
+
+} // namespace verbulon

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "store/storeerror.h"
+#include "store/storelocation.h"
+
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace verbulon {
+
+class BaseMots;
+
+// Forward-only reader over the rows of one statement. Closes itself when destroyed.
+class LecteurMots
+{
+public:
+    LecteurMots(LecteurMots &&other) noexcept;
+    LecteurMots &operator=(LecteurMots &&other) noexcept;
+    LecteurMots(const LecteurMots &) = delete;
+    LecteurMots &operator=(const LecteurMots &) = delete;
+    ~LecteurMots();
+
+    // Whether the statement returned at least one row; asked before the first advance().
+    bool hasRows() const { return m_anyRow; }
+    // Moves to the next row (the first on the first call); false once past the last.
+    bool advance();
+    // First column of the current row.
+    QString word() const { return column(0); }
+    // Any column of the current row, as text.
+    QString column(int index) const;
+    void close();
+
+private:
+    friend class BaseMots;
+    LecteurMots(const BaseMots *base, sqlite3_stmt *statement);
+    void step();
+
+    const BaseMots *m_base = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
+    bool m_hasRow = false;   // the statement stands on a row
+    bool m_anyRow = false;   // it returned at least one
+    bool m_advanced = false; // advance() was called at least once
+};
+
+// The read-only word store: one table tab2 … tab15 per word length, columns mots and fc.
+// Every failure raises StoreError.
+class BaseMots
+{
+public:
+    explicit BaseMots(StoreLocation location);
+    BaseMots(const BaseMots &) = delete;
+    BaseMots &operator=(const BaseMots &) = delete;
+    ~BaseMots();
+
+    void open();
+    // Runs one SELECT; the reader must be closed before the store is.
+    LecteurMots execute(const QString &statement);
+    void close();
+
+private:
+    friend class LecteurMots;
+    StoreError error(int rc) const;
+
+    StoreLocation m_location;
+    sqlite3 *m_db = nullptr;
+};
+
+} // namespace verbulon

@@ -1,0 +1,60 @@
+#include "store/likefunction.h"
+
+#include "store/likepattern.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string_view>
+
+namespace verbulon {
+
+namespace {
+
+std::string_view textOf(sqlite3_value *value)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return text ? std::string_view(text, std::size_t(sqlite3_value_bytes(value))) : std::string_view();
+}
+
+void deletePattern(void *pattern)
+{
+    delete static_cast<LikePattern *>(pattern);
+}
+
+// "X LIKE Y" calls like(Y, X): the pattern comes first. The compiled pattern is kept as the
+// statement's auxiliary data, so each statement compiles its pattern once.
+void like(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return; // NULL, as SQL wants
+    auto *pattern = static_cast<LikePattern *>(sqlite3_get_auxdata(context, 0));
+    if (!pattern) {
+        const std::string_view text = textOf(argv[0]);
+        QString reason;
+        std::optional<LikePattern> compiled = LikePattern::compile(text, &reason);
+        if (!compiled) {
+            const QByteArray message = QStringLiteral("motif « %1 » illisible : %2")
+                                           .arg(QString::fromUtf8(text.data(), qsizetype(text.size())), reason)
+                                           .toUtf8();
+            sqlite3_result_error(context, message.constData(), int(message.size()));
+            return;
+        }
+        auto owned = std::make_unique<LikePattern>(std::move(*compiled));
+        const bool matched = owned->matches(textOf(argv[1]));
+        // SQLite owns the pattern from here on, and may free it at once.
+        sqlite3_set_auxdata(context, 0, owned.release(), deletePattern);
+        sqlite3_result_int(context, matched);
+        return;
+    }
+    sqlite3_result_int(context, pattern->matches(textOf(argv[1])));
+}
+
+} // namespace
+
+int registerLikeFunction(sqlite3 *db)
+{
+    return sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, like, nullptr, nullptr);
+}
+
+} // namespace verbulon

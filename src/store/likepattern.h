@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verbulon {
+
+// A LIKE pattern of the word store's dialect, compiled once and matched against many words:
+// "%" any run of characters, "_" one character, "[letters]" one of the letters, anything
+// else itself. The whole word must match; letters compare without regard to case.
+class LikePattern
+{
+public:
+    // Returns no pattern, and sets the French reason, when the text cannot be read.
+    static std::optional<LikePattern> compile(std::string_view utf8, QString *error);
+
+    // The word as UTF-8, as the store hands it over.
+    bool matches(std::string_view utf8) const;
+
+private:
+    struct Element
+    {
+        enum class Kind { Char, AnyChar, Set, AnyRun };
+        Kind kind = Kind::Char;
+        char32_t ch = 0;
+        std::u32string set; // folded, sorted, without repeats
+
+        bool matches(char32_t c) const;
+        bool operator==(const Element &other) const = default;
+    };
+
+    // Shapes the searches emit, each with a cheaper test than the general matcher.
+    enum class Shape { General, Fixed, Prefix, Suffix, Contains, AtLeast };
+
+    void classify();
+    bool matchesFolded(std::u32string_view word) const;
+    bool matchesGeneral(std::u32string_view word) const;
+
+    std::vector<Element> m_elements;
+    Shape m_shape = Shape::General;
+    std::u32string m_literal; // Prefix, Suffix, Contains
+    Element m_counted;        // AtLeast: the element that must match at least m_count times
+    std::size_t m_count = 0;
+    mutable std::u32string m_scratch;
+};
+
+// Case folding shared by patterns and words.
+char32_t foldCase(char32_t c);
+
+} // namespace verbulon

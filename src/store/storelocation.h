@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace verbulon {
+
+// Where a search finds the word store, and who wants to see its statements.
+struct StoreLocation
+{
+    QString directory;
+    QString fileName;
+    QByteArray password;
+    // Called with each statement's text just before it runs (the command line's --sql).
+    std::function<void(const QString &)> statementObserver;
+
+    QString filePath() const { return directory + u'/' + fileName; }
+};
+
+} // namespace verbulon

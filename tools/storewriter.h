@@ -1,0 +1,18 @@
+#pragma once
+
+#include "wordlist.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace verbulon {
+
+// Writes the words as a new word store: tables tab2 … tab15, columns mots and fc, in word order.
+// The store is written beside the target under a temporary name and renamed at the end, so a
+// failed build leaves the previous file as it was. Returns an empty text, or the French reason.
+QString writeStore(const wordlist::Words &words, const QString &path, const QByteArray &password);
+
+// Reads a store back as "WORD<TAB>fc" lines, sorted by word, or sets the reason.
+QStringList dumpStore(const QString &path, const QByteArray &password, QString *error);
+
+} // namespace verbulon

@@ -1,0 +1,88 @@
+#include "wordlist.h"
+
+#include <QIODevice>
+
+namespace verbulon::wordlist {
+
+namespace {
+
+bool isApostrophe(QChar c)
+{
+    return c == u'\'' || c == u'\u2019';
+}
+
+} // namespace
+
+std::optional<QString> normalise(const QString &form)
+{
+    // Decomposed, the accents are marks of their own and can be dropped.
+    const QString decomposed = form.normalized(QString::NormalizationForm_D);
+    QString letters;
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        const QChar c = decomposed.at(i);
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (isApostrophe(c) && !letters.isEmpty() && letters.back().isLetter() && i + 1 < decomposed.size() &&
+            decomposed.at(i + 1).isLetter())
+            continue;
+        if (c == u'œ' || c == u'Œ')
+            letters += QStringLiteral("OE");
+        else if (c == u'æ' || c == u'Æ')
+            letters += QStringLiteral("AE");
+        else
+            letters += c.toUpper();
+    }
+    if (letters.size() < 2 || letters.size() > 15)
+        return std::nullopt;
+    for (QChar c : letters)
+        if (c < u'A' || c > u'Z')
+            return std::nullopt;
+    return letters;
+}
+
+ReadResult read(QIODevice &input)
+{
+    ReadResult result;
+    int lineNumber = 0;
+    while (!input.atEnd()) {
+        ++lineNumber;
+        QString line = QString::fromUtf8(input.readLine());
+        while (line.endsWith(u'\n') || line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+
+        const QStringList fields = line.split(u'\t');
+        const auto error = [&](const QString &why) {
+            result.errors << QStringLiteral("ligne %1 : %2 : « %3 »").arg(lineNumber).arg(why, line);
+        };
+        if (fields.size() > 2) {
+            error(QStringLiteral("plus de deux colonnes"));
+            continue;
+        }
+        const QString form = fields.at(0).trimmed();
+        const QString fc = fields.size() == 2 ? fields.at(1).trimmed() : QStringLiteral("0");
+        if (form.isEmpty()) {
+            error(QStringLiteral("mot vide"));
+            continue;
+        }
+        if (fc != u"0" && fc != u"1") {
+            error(QStringLiteral("la seconde colonne doit valoir 0 ou 1"));
+            continue;
+        }
+
+        const std::optional<QString> word = normalise(form);
+        if (!word) {
+            ++result.dropped;
+            continue;
+        }
+        const bool conjugated = fc == u"1";
+        // Forms that meet in one word (PÂTE, PATE) make a conjugated form only if all of them are.
+        const auto [it, inserted] = result.words.try_emplace(*word, conjugated);
+        if (!inserted)
+            it->second = it->second && conjugated;
+    }
+    return result;
+}
+
+} // namespace verbulon::wordlist

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+class QIODevice;
+
+namespace verbulon::wordlist {
+
+// The word as the store holds it: no diacritics, Œ→OE, Æ→AE, capitals, an apostrophe between
+// two letters removed. None when it is then anything but 2 to 15 letters A to Z.
+std::optional<QString> normalise(const QString &form);
+
+// Words by their normalised form; true when every form behind the word is a conjugated verb form.
+using Words = std::map<QString, bool>;
+
+struct ReadResult
+{
+    Words words;
+    int dropped = 0;    // entries that are no word of 2 to 15 letters once normalised
+    QStringList errors; // malformed lines, each naming its line number
+};
+
+// Reads "WORD<TAB>fc" lines (fc 0 or 1) or plain words, one per line, in UTF-8.
+ReadResult read(QIODevice &input);
+
+} // namespace verbulon::wordlist
