@@ -1,0 +1,159 @@
+#include "fixturestore.h"
+#include "store/basemots.h"
+
+#include <verbulon/config.h>
+
+#include <QFile>
+#include <QtTest>
+
+using verbulon::BaseMots;
+using verbulon::LecteurMots;
+using verbulon::StoreError;
+using verbulon::StoreLocation;
+using Kind = verbulon::StoreError::Kind;
+
+Q_DECLARE_METATYPE(verbulon::StoreError::Kind)
+
+namespace {
+
+QStringList wordsOf(const StoreLocation &location, const QString &statement)
+{
+    BaseMots base(location);
+    base.open();
+    LecteurMots reader = base.execute(statement);
+    QStringList words;
+    while (reader.advance())
+        words << reader.word();
+    return words;
+}
+
+} // namespace
+
+class TestBaseMots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statements_data();
+    void statements();
+    void noRow();
+    void failures_data();
+    void failures();
+    void damagedInside();
+
+private:
+    FixtureStore m_store;
+};
+
+void TestBaseMots::statements_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("= ignores case") << "Select * FROM tab6 WHERE mots = 'maison'" << QStringList{"MAISON"};
+    QTest::newRow("like through SQL, both spellings")
+        << "Select mots FROM tab5 WHERE mots Like '%R%R%' and mots like '[ABERR][ABERR][ABERR][ABERR][ABERR]'"
+        << QStringList{"ARBRE", "BARRE"};
+    QTest::newRow("not(like)") << "Select mots FROM tab3 WHERE not(mots like '%A%')" << QStringList{"ZOO"};
+    QTest::newRow("conjugated forms left out")
+        << "Select * FROM tab8 WHERE mots = 'MANGEAIS' AND (fc IS NULL OR fc ='0')" << QStringList{};
+    QTest::newRow("conjugated forms kept") << "Select * FROM tab8 WHERE mots = 'MANGEAIS'" << QStringList{"MANGEAIS"};
+    QTest::newRow("% alone: the whole table") << "Select mots FROM tab2 WHERE mots like '%'" << QStringList{"AI"};
+    QTest::newRow("or inside parentheses, blanks free")
+        << "Select * FROM tab4 WHERE ((mots like 'RAT%') or (mots like '%BRI'))  AND (fc IS NULL OR fc ='0') "
+        << QStringList{"ABRI", "RATE"};
+}
+
+void TestBaseMots::statements()
+{
+    QFETCH(QString, statement);
+    QFETCH(QStringList, words);
+    QCOMPARE(wordsOf(m_store.location(), statement), words);
+}
+
+void TestBaseMots::noRow()
+{
+    BaseMots base(m_store.location());
+    base.open();
+    LecteurMots reader = base.execute(QStringLiteral("Select * FROM tab6 WHERE mots = 'MAISIN'"));
+    QVERIFY(!reader.hasRows());
+    QVERIFY(!reader.advance());
+    LecteurMots found = base.execute(QStringLiteral("Select * FROM tab6 WHERE mots = 'MAISON'"));
+    QVERIFY(found.hasRows());
+    QVERIFY(found.advance());
+    QCOMPARE(found.word(), QStringLiteral("MAISON"));
+    QVERIFY(!found.advance());
+}
+
+void TestBaseMots::failures_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("message");
+
+    const QString fileName = QString::fromLatin1(verbulon::config::storeFileName);
+    const QByteArray password = verbulon::config::databasePassword;
+    QTest::newRow("missing file") << "absent.db" << password << "Select * FROM tab2" << Kind::MissingFile
+                                  << "introuvable";
+    QTest::newRow("wrong password") << fileName << QByteArray("AAAAAAAAAAAAAA") << "Select * FROM tab2"
+                                    << Kind::WrongPassword << "mot de passe";
+    QTest::newRow("unknown table") << fileName << password << "Select * FROM tab16 WHERE mots = 'A'"
+                                   << Kind::UnknownTable << "La table « tab16 » n'existe pas";
+    QTest::newRow("unclosed [") << fileName << password << "Select mots FROM tab2 WHERE mots like '[AB'"
+                                << Kind::BadPattern << "motif « [AB » illisible";
+    QTest::newRow("two statements") << fileName << password << "Select * FROM tab2; Select * FROM tab3"
+                                    << Kind::BadStatement << "une seule lecture";
+}
+
+void TestBaseMots::failures()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, password);
+    QFETCH(QString, statement);
+    QFETCH(Kind, kind);
+    QFETCH(QString, message);
+
+    BaseMots base({m_store.directory(), fileName, password, {}});
+    try {
+        base.open();
+        LecteurMots reader = base.execute(statement);
+        while (reader.advance())
+            ;
+        QFAIL("no StoreError raised");
+    } catch (const StoreError &error) {
+        QCOMPARE(error.kind(), kind);
+        QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+        QVERIFY(!error.message().contains(QString::fromLatin1(verbulon::config::databasePassword)));
+    }
+}
+
+// A file whose first page is sound but whose later pages are not, and one cut short.
+void TestBaseMots::damagedInside()
+{
+    for (const bool truncate : {false, true}) {
+        FixtureStore store;
+        QFile file(store.filePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 size = file.size();
+        if (truncate) {
+            QVERIFY(file.resize(size - 100));
+        } else {
+            file.seek(size / 2);
+            file.write(QByteArray(4096, 'x'));
+        }
+        file.close();
+        try {
+            for (int length = 2; length <= 15; ++length)
+                wordsOf(store.location(), QStringLiteral("Select mots FROM tab%1").arg(length));
+            QFAIL("no StoreError raised");
+        } catch (const StoreError &error) {
+            QCOMPARE(error.kind(), Kind::DamagedFile);
+            QVERIFY2(error.message().contains(QStringLiteral("endommagé")), qPrintable(error.message()));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBaseMots)
+#include "tst_basemots.moc"

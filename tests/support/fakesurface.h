@@ -1,0 +1,48 @@
+#pragma once
+
+#include "search/searchsurface.h"
+
+#include <QStringList>
+
+// A search surface that only records: the searches' effects read back as plain values.
+class FakeSurface : public verbulon::SearchSurface
+{
+public:
+    explicit FakeSurface(verbulon::StoreLocation location = {}) : store(std::move(location)) {}
+
+    QString entry;
+    QStringList entryWrites; // every text written back into the entry box
+    QString letterCount = QStringLiteral("n");
+    QStringList result;
+    int fontSize = 0;
+    QStringList hidden;
+    bool busy = false;
+    bool busyPainted = false;
+    QString countText;
+    bool countShown = false;
+    QStringList messages;
+    QStringList storeFailures;
+    bool exclude = false;
+    verbulon::StoreLocation store;
+
+    QString entryText() const override { return entry; }
+    void setEntryText(const QString &text) override;
+    QString letterCountText() const override { return letterCount; }
+    void clearResult() override { result.clear(); }
+    void addResult(const QString &line) override { result << line; }
+    int resultCount() const override { return int(result.size()); }
+    void setResultFontSize(int points) override { fontSize = points; }
+    void clearHidden() override { hidden.clear(); }
+    void addHidden(const QString &line) override;
+    int hiddenCount() const override { return int(hidden.size()); }
+    QString hiddenLine(int index) const override { return hidden.value(index); }
+    void showBusy(bool paintNow) override;
+    void hideBusy() override { busy = false; }
+    void setCountText(const QString &text) override { countText = text; }
+    void showCount() override { countShown = true; }
+    void hideCount() override { countShown = false; }
+    void showMessage(const QString &text) override { messages << text; }
+    void reportStoreFailure(const QString &message) override { storeFailures << message; }
+    bool excludeConjugated() const override { return exclude; }
+    verbulon::StoreLocation storeLocation() const override { return store; }
+};

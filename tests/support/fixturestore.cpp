@@ -1,0 +1,37 @@
+#include "fixturestore.h"
+
+#include "storewriter.h"
+#include "wordlist.h"
+
+#include <verbulon/config.h>
+
+#include <QFile>
+#include <QtTest>
+
+QString FixtureStore::dataPath(const QString &name)
+{
+    return qEnvironmentVariable("VERBULON_TEST_DATA") + u'/' + name;
+}
+
+FixtureStore::FixtureStore(const QString &listName)
+{
+    QFile list(dataPath(listName));
+    if (!list.open(QIODevice::ReadOnly))
+        qFatal("fixture list %s is missing", qPrintable(list.fileName()));
+    const verbulon::wordlist::ReadResult words = verbulon::wordlist::read(list);
+    if (!words.errors.isEmpty())
+        qFatal("fixture list %s is malformed", qPrintable(list.fileName()));
+    const QString reason = verbulon::writeStore(words.words, filePath(), verbulon::config::databasePassword);
+    if (!reason.isEmpty())
+        qFatal("fixture store not written: %s", qPrintable(reason));
+}
+
+QString FixtureStore::filePath() const
+{
+    return m_dir.filePath(QString::fromLatin1(verbulon::config::storeFileName));
+}
+
+verbulon::StoreLocation FixtureStore::location() const
+{
+    return {m_dir.path(), QString::fromLatin1(verbulon::config::storeFileName), verbulon::config::databasePassword, {}};
+}
