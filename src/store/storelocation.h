@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <functional>
 
@@ -15,7 +16,7 @@ struct StoreLocation
     // Called with each statement's text just before it runs (the command line's --sql).
     std::function<void(const QString &)> statementObserver;
 
-    QString filePath() const { return directory + u'/' + fileName; }
+    QString filePath() const { return QDir(directory).filePath(fileName); }
 };
 
 } // namespace verbulon

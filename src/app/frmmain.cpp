@@ -1,0 +1,316 @@
+#include "app/frmmain.h"
+
+#include "app/layouttoggle.h"
+#include "app/layoutunits.h"
+#include "app/messagebox.h"
+#include "app/themes.h"
+#include "search/firstquery.h"
+#include "search/searchrunner.h"
+#include "search/wordcheck.h"
+#include "store/storeerror.h"
+#include "ui/picturebox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+
+namespace verbulon {
+
+namespace {
+constexpr int longestEntry = 15;
+constexpr int shortestWord = 2;
+constexpr int longestWord = 15;
+} // namespace
+
+FrmMain::FrmMain(StoreLocation storeLocation, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      m_storeLocation(std::move(storeLocation))
+{
+    m_ui.setupUi(this);
+    m_ui.result->setModel(&m_resultModel);
+    connectHandlers();
+    di_Load();
+}
+
+void FrmMain::connectHandlers()
+{
+    connect(m_ui.QuitterToolStripMenuItem, &QAction::triggered, this, &FrmMain::QuitterToolStripMenuItem_Click);
+    connect(m_ui.ChkFormesConjuguees, &QCheckBox::toggled, this, &FrmMain::ChkFormesConjuguees_CheckedChanged);
+    for (int i = 0; i < int(m_ui.aaa.size()); ++i)
+        connect(m_ui.aaa[std::size_t(i)], &QAction::triggered, this, [this, i] { aaa_Click(i); });
+    connect(m_ui.RCommand1, &QPushButton::clicked, this, &FrmMain::RCommand1_Click);
+    connect(m_ui.Rverifier, &QPushButton::clicked, this, &FrmMain::Rverifier_Click);
+}
+
+void FrmMain::di_Load()
+{
+    LARGEUR_REF = qint16(m_ui.PictureSite->width());
+    HAUTEUR_REF = qint16(m_ui.PictureSite->height());
+    UNITE_H = layoutUnit(LARGEUR_REF);
+    UNITE_V = layoutUnit(HAUTEUR_REF);
+
+    FLAG_EXCLURE_FC = m_settings.foc() != 1;
+    // Ticking the box runs its handler, which writes foc = "1" again.
+    m_ui.ChkFormesConjuguees->setChecked(!FLAG_EXCLURE_FC);
+
+    const int stored = m_settings.asd();
+    m_ui.aaa[std::size_t(stored)]->setChecked(true);
+    applyTheme(stored);
+
+    m_ui.SaisieCBox->lineEdit()->setMaxLength(longestEntry);
+    for (int length = shortestWord; length <= longestWord; ++length) {
+        m_ui.Combo1->addItem(QString::number(length));
+        m_ui.Combo2->addItem(QString::number(length));
+    }
+    // Filling the lists picks their first item; the texts shown stay 2 and 15.
+    m_ui.Combo1->setEditText(QString::number(shortestWord));
+    m_ui.Combo2->setEditText(QString::number(longestWord));
+
+    setOuterSize(compactStartUnits);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    try {
+        runFirstQuery(m_storeLocation);
+    } catch (const StoreError &error) {
+        // Told once the window stands on screen.
+        m_firstQueryFailure = error.message();
+    }
+}
+
+void FrmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FrmMain_Shown();
+    }
+}
+
+void FrmMain::FrmMain_Shown()
+{
+    m_ui.SaisieCBox->setFocus();
+    if (!m_firstQueryFailure.isEmpty())
+        showMessage(std::exchange(m_firstQueryFailure, {}));
+}
+
+void FrmMain::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        di_Activated();
+}
+
+void FrmMain::di_Activated()
+{
+    m_ui.SaisieCBox->setFocus();
+}
+
+void FrmMain::QuitterToolStripMenuItem_Click()
+{
+    close();
+}
+
+void FrmMain::ChkFormesConjuguees_CheckedChanged()
+{
+    FLAG_EXCLURE_FC = !m_ui.ChkFormesConjuguees->isChecked();
+    m_settings.setFoc(!FLAG_EXCLURE_FC);
+}
+
+void FrmMain::aaa_Click(int index)
+{
+    for (std::size_t i = 0; i < m_ui.aaa.size(); ++i)
+        if (int(i) != index)
+            m_ui.aaa[i]->setChecked(false);
+    m_ui.aaa[std::size_t(index)]->setChecked(true);
+    applyTheme(index);
+    m_settings.setAsd(index);
+}
+
+void FrmMain::applyTheme(int index)
+{
+    const Theme &colours = theme(index);
+    const auto setColour = [](QWidget *widget, QPalette::ColorRole role, const QColor &colour) {
+        QPalette palette = widget->palette();
+        palette.setColor(role, colour);
+        widget->setPalette(palette);
+    };
+    setColour(this, QPalette::Window, colours.window);
+    const std::array<QPushButton *, 12> buttons{m_ui.Rverifier, m_ui.RCommand7, m_ui.RCommand5, m_ui.RCommand11,
+                                                m_ui.RCommand10, m_ui.RCommand9, m_ui.RImp,     m_ui.RCommand1,
+                                                m_ui.RCommand2,  m_ui.RCommand3, m_ui.Button1,  m_ui.Button2};
+    for (QPushButton *button : buttons)
+        setColour(button, QPalette::Button, colours.buttonBackground);
+    for (QPushButton *button : buttons)
+        setColour(button, QPalette::ButtonText, colours.buttonText);
+    const std::array<QLabel *, 10> labels{m_ui.Label1, m_ui.Label9, m_ui.Label7, m_ui.Label5, m_ui.Label6,
+                                          m_ui.Label2, m_ui.Label3, m_ui.Label4, m_ui.Label8, m_ui.nb_anag};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        setColour(labels[i], QPalette::WindowText, colours.labelText[i]);
+}
+
+void FrmMain::setOuterSize(QSize units)
+{
+    setOuterPixels(toPixels(float(units.width()), UNITE_H), toPixels(float(units.height()), UNITE_V));
+}
+
+void FrmMain::setOuterPixels(int width, int height)
+{
+    // The frame the desktop draws around the client area; none before the window is shown.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setFixedSize(width - frame.width(), height - frame.height());
+}
+
+void FrmMain::placeCriteriaPanel(QPoint base)
+{
+    for (const Placement &place : criteriaPlacement(base))
+        if (auto *control = findChild<QWidget *>(place.control))
+            control->move(toPixels(float(place.units.x()), UNITE_H), toPixels(float(place.units.y()), UNITE_V));
+}
+
+void FrmMain::RCommand1_Click()
+{
+    const QSize outer = frameGeometry().size();
+    switch (currentLayout(outer.width(), outer.height(), UNITE_H, UNITE_V)) {
+    case Layout::Compact:
+        m_ui.RCommand1->setText(lessCaption);
+        placeCriteriaPanel(wideBase);
+        setOuterPixels(toPixels(float(wideUnits.width()), UNITE_H), outer.height());
+        break;
+    case Layout::Wide:
+        m_ui.RCommand1->setText(lessCaption);
+        placeCriteriaPanel(tallBase);
+        setOuterSize(tallUnits);
+        break;
+    case Layout::Tall:
+        setOuterSize(compactUnits);
+        m_ui.SaisieCBox->setFocus();
+        m_ui.RCommand1->setText(moreCaption);
+        return;
+    case Layout::None:
+        return;
+    }
+    if (m_ui.ChkStructure->isChecked())
+        m_ui.txtNumber[std::size_t(u)]->setFocus();
+    else
+        m_ui.TextType->setFocus();
+}
+
+void FrmMain::runInWindow(const std::function<void(SearchSurface &)> &search)
+{
+    runSearch(*this, search);
+    m_resultModel.flush();
+}
+
+void FrmMain::Rverifier_Click()
+{
+    runInWindow(verifierMot);
+}
+
+QString FrmMain::entryText() const
+{
+    return m_ui.SaisieCBox->currentText();
+}
+
+void FrmMain::setEntryText(const QString &text)
+{
+    if (m_ui.SaisieCBox->currentText() != text)
+        m_ui.SaisieCBox->setEditText(text);
+}
+
+QString FrmMain::letterCountText() const
+{
+    return m_ui.nblettre->currentText();
+}
+
+void FrmMain::clearResult()
+{
+    m_resultModel.clear();
+}
+
+void FrmMain::addResult(const QString &line)
+{
+    m_resultModel.add(line);
+}
+
+int FrmMain::resultCount() const
+{
+    return m_resultModel.count();
+}
+
+void FrmMain::setResultFontSize(int points)
+{
+    QFont font = m_ui.result->font();
+    font.setPointSize(points);
+    m_ui.result->setFont(font);
+}
+
+void FrmMain::clearHidden()
+{
+    m_hidden.clear();
+}
+
+void FrmMain::addHidden(const QString &line)
+{
+    m_hidden.add(line);
+}
+
+int FrmMain::hiddenCount() const
+{
+    return m_hidden.count();
+}
+
+QString FrmMain::hiddenLine(int index) const
+{
+    return m_hidden.line(index);
+}
+
+void FrmMain::showBusy(bool paintNow)
+{
+    m_ui.Label8->show();
+    if (paintNow)
+        m_ui.Label8->repaint();
+}
+
+void FrmMain::hideBusy()
+{
+    m_ui.Label8->hide();
+}
+
+void FrmMain::setCountText(const QString &text)
+{
+    m_ui.nb_anag->setText(text);
+}
+
+void FrmMain::showCount()
+{
+    m_ui.nb_anag->show();
+}
+
+void FrmMain::hideCount()
+{
+    m_ui.nb_anag->hide();
+}
+
+void FrmMain::showMessage(const QString &text)
+{
+    // The box runs an event loop: the lines listed so far must be the view's before it repaints.
+    m_resultModel.flush();
+    messagebox::show(this, text);
+}
+
+void FrmMain::reportStoreFailure(const QString &message)
+{
+    showMessage(message);
+}
+
+} // namespace verbulon

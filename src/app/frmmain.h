@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/settings.h"
+#include "results/hiddenlist.h"
+#include "results/resultlistmodel.h"
+#include "search/searchsurface.h"
+#include "ui/mainwindowui.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace verbulon {
+
+// The main window: it owns the controls, the result list and the settings, implements the
+// search surface with its widgets, and wires every player action to its handler.
+class FrmMain : public QWidget, public SearchSurface
+{
+    Q_OBJECT
+
+public:
+    // storeLocation: where the searches find the word store.
+    explicit FrmMain(StoreLocation storeLocation, QWidget *parent = nullptr);
+
+    const ui::MainWindowUi &controls() const { return m_ui; }
+    const ResultListModel &resultModel() const { return m_resultModel; }
+    float uniteH() const { return UNITE_H; }
+    float uniteV() const { return UNITE_V; }
+    bool excludeConjugatedForms() const { return FLAG_EXCLURE_FC; }
+
+    // SearchSurface
+    QString entryText() const override;
+    void setEntryText(const QString &text) override;
+    QString letterCountText() const override;
+    void clearResult() override;
+    void addResult(const QString &line) override;
+    int resultCount() const override;
+    void setResultFontSize(int points) override;
+    void clearHidden() override;
+    void addHidden(const QString &line) override;
+    int hiddenCount() const override;
+    QString hiddenLine(int index) const override;
+    void showBusy(bool paintNow) override;
+    void hideBusy() override;
+    void setCountText(const QString &text) override;
+    void showCount() override;
+    void hideCount() override;
+    void showMessage(const QString &text) override;
+    void reportStoreFailure(const QString &message) override;
+    bool excludeConjugated() const override { return FLAG_EXCLURE_FC; }
+    StoreLocation storeLocation() const override { return m_storeLocation; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void connectHandlers();
+    void di_Load();
+    void FrmMain_Shown();
+    void di_Activated();
+    void QuitterToolStripMenuItem_Click();
+    void ChkFormesConjuguees_CheckedChanged();
+    void aaa_Click(int index);
+    void applyTheme(int index);
+    void RCommand1_Click();
+    void Rverifier_Click();
+
+    void runInWindow(const std::function<void(SearchSurface &)> &search);
+    void setOuterSize(QSize units);
+    void setOuterPixels(int width, int height);
+    void placeCriteriaPanel(QPoint base);
+
+    ui::MainWindowUi m_ui;
+    ResultListModel m_resultModel;
+    HiddenList m_hidden;
+    Settings m_settings;
+    StoreLocation m_storeLocation;
+
+    const QString VERSION_COURANTE = QStringLiteral("3.00");
+    qint16 LARGEUR_REF = 0;
+    qint16 HAUTEUR_REF = 0;
+    float UNITE_H = 1;
+    float UNITE_V = 1;
+    bool FLAG_EXCLURE_FC = false;
+    int u = 0; // the current pattern cell
+    bool m_shown = false;
+    QString m_firstQueryFailure;
+};
+
+} // namespace verbulon

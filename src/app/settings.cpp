@@ -1,0 +1,47 @@
+#include "app/settings.h"
+
+namespace verbulon {
+
+namespace {
+const QString group = QStringLiteral("ruvazo");
+const QString focKey = QStringLiteral("foc");
+const QString asdKey = QStringLiteral("asd");
+} // namespace
+
+Settings::Settings() : m_store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zidadi")) {}
+
+int Settings::readNumber(const QString &key, int fallback) const
+{
+    bool ok = false;
+    const int value = m_store.value(group + u'/' + key).toString().trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+int Settings::foc() const
+{
+    return readNumber(focKey, defaultFoc);
+}
+
+int Settings::asd() const
+{
+    const int theme = readNumber(asdKey, defaultAsd);
+    return theme >= 0 && theme < themeCount ? theme : defaultAsd;
+}
+
+void Settings::setFoc(bool conjugatedFormsIncluded)
+{
+    write(focKey, conjugatedFormsIncluded ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Settings::setAsd(int theme)
+{
+    write(asdKey, QString::number(theme));
+}
+
+void Settings::write(const QString &key, const QString &value)
+{
+    m_store.setValue(group + u'/' + key, value);
+    m_store.sync();
+}
+
+} // namespace verbulon

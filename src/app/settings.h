@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+namespace verbulon {
+
+// The two per-user settings, kept in an INI file under the organisation "zidadi", group "ruvazo":
+// foc (conjugated forms included, "1", or left out, "0") and asd (the colour theme, "0" to "5").
+// Written at once when they change; nothing is saved at exit.
+class Settings
+{
+public:
+    static constexpr int defaultFoc = 1;
+    static constexpr int defaultAsd = 5;
+    static constexpr int themeCount = 6;
+
+    Settings();
+
+    // A stored value the program never writes (not a number, a theme out of range) reads as
+    // the default.
+    int foc() const;
+    int asd() const;
+    void setFoc(bool conjugatedFormsIncluded);
+    void setAsd(int theme);
+
+private:
+    int readNumber(const QString &key, int fallback) const;
+    void write(const QString &key, const QString &value);
+
+    QSettings m_store;
+};
+
+} // namespace verbulon

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "results/hiddenlist.h"
+#include "search/searchsurface.h"
+
+#include <QStringList>
+
+namespace verbulon {
+
+// The search surface of the command line: it keeps what the window would show, so that the
+// final result list, count label and messages can be written out once the search has ended.
+class CliSurface : public SearchSurface
+{
+public:
+    CliSurface(StoreLocation location, bool excludeConjugated);
+
+    // Types the entry and the letter count as the player would, through their boxes' rules.
+    void typeEntry(const QString &text);
+    void typeLetterCount(const QString &text);
+
+    QStringList resultLines() const { return m_result; }
+    // The count label's text when the search left it shown, else empty.
+    QString shownCount() const { return m_countShown ? m_countText : QString(); }
+    QStringList messages() const { return m_messages; }
+    QStringList storeFailures() const { return m_storeFailures; }
+
+    QString entryText() const override { return m_entry; }
+    void setEntryText(const QString &text) override;
+    QString letterCountText() const override { return m_letterCount; }
+    void clearResult() override { m_result.clear(); }
+    void addResult(const QString &line) override { m_result.append(line); }
+    int resultCount() const override { return int(m_result.size()); }
+    void setResultFontSize(int) override {}
+    void clearHidden() override { m_hidden.clear(); }
+    void addHidden(const QString &line) override { m_hidden.add(line); }
+    int hiddenCount() const override { return m_hidden.count(); }
+    QString hiddenLine(int index) const override { return m_hidden.line(index); }
+    void showBusy(bool) override {}
+    void hideBusy() override {}
+    void setCountText(const QString &text) override { m_countText = text; }
+    void showCount() override { m_countShown = true; }
+    void hideCount() override { m_countShown = false; }
+    void showMessage(const QString &text) override { m_messages.append(text); }
+    void reportStoreFailure(const QString &message) override { m_storeFailures.append(message); }
+    bool excludeConjugated() const override { return m_excludeConjugated; }
+    StoreLocation storeLocation() const override { return m_location; }
+
+private:
+    void setLetterCount(const QString &text);
+
+    StoreLocation m_location;
+    bool m_excludeConjugated;
+    QString m_entry;
+    QString m_letterCount = QStringLiteral("n");
+    QStringList m_result;
+    HiddenList m_hidden;
+    QString m_countText;
+    bool m_countShown = false;
+    QStringList m_messages;
+    QStringList m_storeFailures;
+};
+
+} // namespace verbulon

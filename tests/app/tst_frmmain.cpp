@@ -1,0 +1,363 @@
+#include "app/frmmain.h"
+#include "app/messagebox.h"
+#include "fixturestore.h"
+#include "ui/picturebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using namespace verbulon;
+
+namespace {
+
+QColor colourOf(const QWidget *widget, QPalette::ColorRole role)
+{
+    return widget->palette().color(role);
+}
+
+} // namespace
+
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void conjugatedFormsAtStart_data();
+    void conjugatedFormsAtStart();
+    void storedThemeAtStart_data();
+    void storedThemeAtStart();
+    void pickTheme_data();
+    void pickTheme();
+    void startUpState();
+    void layoutToggle_data();
+    void layoutToggle();
+    void toggleFocusOnCurrentCell();
+    void wordCheck_data();
+    void wordCheck();
+    void storeFailureAtStart();
+    void quit();
+
+private:
+    std::unique_ptr<FrmMain> makeWindow(StoreLocation location = {});
+    QSettings stored() const;
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    FixtureStore m_store;
+};
+
+void TestFrmMain::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
+    messagebox::setRecording(true);
+}
+
+void TestFrmMain::cleanup()
+{
+    messagebox::setRecording(false);
+}
+
+std::unique_ptr<FrmMain> TestFrmMain::makeWindow(StoreLocation location)
+{
+    auto window = std::make_unique<FrmMain>(location.directory.isEmpty() ? m_store.location() : location);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("window not exposed");
+    return window;
+}
+
+QSettings TestFrmMain::stored() const
+{
+    return QSettings(m_home->filePath(QStringLiteral("zidadi.ini")), QSettings::IniFormat);
+}
+
+void TestFrmMain::conjugatedFormsAtStart_data()
+{
+    QTest::addColumn<QString>("foc"); // "" : nothing stored
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("focAfterLoad");
+
+    QTest::newRow("first start") << "" << true << "1";
+    QTest::newRow("included") << "1" << true << "1";
+    QTest::newRow("left out") << "0" << false << "0";
+    QTest::newRow("any other number leaves them out") << "2" << false << "2";
+    QTest::newRow("not a number: the default") << "oui" << true << "1";
+}
+
+void TestFrmMain::conjugatedFormsAtStart()
+{
+    QFETCH(QString, foc);
+    QFETCH(bool, ticked);
+    QFETCH(QString, focAfterLoad);
+    if (!foc.isEmpty())
+        stored().setValue(QStringLiteral("ruvazo/foc"), foc);
+
+    const auto window = makeWindow();
+    QCOMPARE(window->controls().ChkFormesConjuguees->isChecked(), ticked);
+    QCOMPARE(window->excludeConjugatedForms(), !ticked);
+    QCOMPARE(stored().value(QStringLiteral("ruvazo/foc")).toString(), focAfterLoad);
+    QVERIFY(!stored().contains(QStringLiteral("ruvazo/asd")));
+}
+
+void TestFrmMain::storedThemeAtStart_data()
+{
+    QTest::addColumn<QString>("asd");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QColor>("window");
+
+    QTest::newRow("nothing stored: Printemps") << "" << 5 << QColor(166, 217, 128);
+    QTest::newRow("Rouille") << "3" << 3 << QColor(210, 180, 140);
+    QTest::newRow("out of range: Printemps") << "9" << 5 << QColor(166, 217, 128);
+    QTest::newRow("not a number: Printemps") << "x" << 5 << QColor(166, 217, 128);
+}
+
+void TestFrmMain::storedThemeAtStart()
+{
+    QFETCH(QString, asd);
+    QFETCH(int, theme);
+    QFETCH(QColor, window);
+    if (!asd.isEmpty())
+        stored().setValue(QStringLiteral("ruvazo/asd"), asd);
+
+    const auto frm = makeWindow();
+    QCOMPARE(colourOf(frm.get(), QPalette::Window), window);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(frm->controls().aaa[std::size_t(i)]->isChecked(), i == theme);
+    QCOMPARE(stored().value(QStringLiteral("ruvazo/asd")).toString(), asd);
+}
+
+void TestFrmMain::pickTheme_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("buttonBackground");
+    QTest::addColumn<QColor>("buttonText");
+    QTest::addColumn<QColor>("label1");
+    QTest::addColumn<QColor>("label9");
+    QTest::addColumn<QColor>("panel");
+    QTest::addColumn<QColor>("label8");
+    QTest::addColumn<QColor>("count");
+
+    const QColor goldenrod(250, 250, 210), black(0, 0, 0), white(255, 255, 255), wheat(237, 213, 180);
+    const QColor violet(148, 0, 211), dim(105, 105, 105);
+    QTest::newRow("Saumon") << 0 << QColor(197, 135, 129) << goldenrod << black << white << white << white << white
+                            << white;
+    QTest::newRow("Gris-Vert") << 1 << QColor(124, 114, 90) << QColor(250, 250, 169) << black << wheat << wheat
+                               << wheat << wheat << wheat;
+    QTest::newRow("Beige") << 2 << QColor(222, 208, 126) << goldenrod << black << violet << violet << violet << violet
+                           << QColor(0, 64, 0);
+    QTest::newRow("Rouille") << 3 << QColor(210, 180, 140) << goldenrod << QColor(128, 0, 0) << white << dim << dim
+                             << black << black;
+    QTest::newRow("Bleu de gris") << 4 << QColor(134, 153, 142) << goldenrod << black << wheat << wheat << wheat
+                                  << wheat << wheat;
+    QTest::newRow("Printemps") << 5 << QColor(166, 217, 128) << white << black << black << dim << QColor(95, 95, 95)
+                               << white << white;
+}
+
+void TestFrmMain::pickTheme()
+{
+    QFETCH(int, index);
+    QFETCH(QColor, window);
+    QFETCH(QColor, buttonBackground);
+    QFETCH(QColor, buttonText);
+    QFETCH(QColor, label1);
+    QFETCH(QColor, label9);
+    QFETCH(QColor, panel);
+    QFETCH(QColor, label8);
+    QFETCH(QColor, count);
+
+    {
+        const auto frm = makeWindow();
+        const ui::MainWindowUi &c = frm->controls();
+        // Start from another theme, so that every colour has to change.
+        c.aaa[std::size_t((index + 3) % 6)]->trigger();
+        c.aaa[std::size_t(index)]->trigger();
+
+        QCOMPARE(colourOf(frm.get(), QPalette::Window), window);
+        for (const QPushButton *button : {c.Rverifier, c.RCommand7, c.RCommand5, c.RCommand11, c.RCommand10, c.RCommand9,
+                                          c.RImp, c.RCommand1, c.RCommand2, c.RCommand3, c.Button1, c.Button2}) {
+            QCOMPARE(colourOf(button, QPalette::Button), buttonBackground);
+            QCOMPARE(colourOf(button, QPalette::ButtonText), buttonText);
+        }
+        QCOMPARE(colourOf(c.Label1, QPalette::WindowText), label1);
+        QCOMPARE(colourOf(c.Label9, QPalette::WindowText), label9);
+        for (const QLabel *label : {c.Label7, c.Label5, c.Label6, c.Label2, c.Label3, c.Label4})
+            QCOMPARE(colourOf(label, QPalette::WindowText), panel);
+        QCOMPARE(colourOf(c.Label8, QPalette::WindowText), label8);
+        QCOMPARE(colourOf(c.nb_anag, QPalette::WindowText), count);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(c.aaa[std::size_t(i)]->isChecked(), i == index);
+        QCOMPARE(stored().value(QStringLiteral("ruvazo/asd")).toString(), QString::number(index));
+    }
+    // The next start restores it.
+    const auto restarted = makeWindow();
+    QCOMPARE(colourOf(restarted.get(), QPalette::Window), window);
+    QVERIFY(restarted->controls().aaa[std::size_t(index)]->isChecked());
+}
+
+void TestFrmMain::startUpState()
+{
+    const auto frm = makeWindow();
+    const ui::MainWindowUi &c = frm->controls();
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Verbulon"));
+    QCOMPARE(frm->frameGeometry().size(), QSize(371, 287));
+    QCOMPARE(frm->uniteH(), 1.0f);
+    QStringList lengths;
+    for (int i = 2; i <= 15; ++i)
+        lengths << QString::number(i);
+    for (const QComboBox *combo : {c.Combo1, c.Combo2}) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items, lengths);
+    }
+    QCOMPARE(c.Combo1->currentText(), QStringLiteral("2"));
+    QCOMPARE(c.Combo2->currentText(), QStringLiteral("15"));
+    QVERIFY(frm->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(frm->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    c.SaisieCBox->setFocus();
+    QTest::keyClicks(c.SaisieCBox, QStringLiteral("abcdefghijklmnopq"));
+    QCOMPARE(c.SaisieCBox->currentText(), QStringLiteral("abcdefghijklmno"));
+}
+
+void TestFrmMain::layoutToggle_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("combo1");
+    QTest::addColumn<QPoint>("label7");
+    QTest::addColumn<QPoint>("oblig6");
+    QTest::addColumn<QPoint>("interdit0");
+    QTest::addColumn<QPoint>("rcommand2");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("start") << 0 << QSize(371, 287) << "Plus >>" << QPoint(537, 27) << QPoint(373, 30)
+                           << QPoint(512, 181) << QPoint(555, 181) << QPoint(381, 221) << "SaisieCBox";
+    QTest::newRow("wide") << 1 << QSize(738, 287) << "Moins <<" << QPoint(537, 27) << QPoint(373, 30)
+                          << QPoint(512, 181) << QPoint(555, 181) << QPoint(381, 221) << "TextType";
+    QTest::newRow("tall") << 2 << QSize(371, 540) << "Moins <<" << QPoint(170, 274) << QPoint(6, 277)
+                          << QPoint(145, 428) << QPoint(188, 428) << QPoint(14, 468) << "TextType";
+    QTest::newRow("compact again") << 3 << QSize(372, 287) << "Plus >>" << QPoint(170, 274) << QPoint(6, 277)
+                                   << QPoint(145, 428) << QPoint(188, 428) << QPoint(14, 468) << "SaisieCBox";
+    QTest::newRow("wide again") << 4 << QSize(738, 287) << "Moins <<" << QPoint(537, 27) << QPoint(373, 30)
+                                << QPoint(512, 181) << QPoint(555, 181) << QPoint(381, 221) << "TextType";
+}
+
+void TestFrmMain::layoutToggle()
+{
+    QFETCH(int, clicks);
+    QFETCH(QSize, outer);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, combo1);
+    QFETCH(QPoint, label7);
+    QFETCH(QPoint, oblig6);
+    QFETCH(QPoint, interdit0);
+    QFETCH(QPoint, rcommand2);
+    QFETCH(QString, focus);
+
+    const auto frm = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frm.get()));
+    const ui::MainWindowUi &c = frm->controls();
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(c.RCommand1, Qt::LeftButton);
+    QCOMPARE(frm->frameGeometry().size(), outer);
+    QCOMPARE(c.RCommand1->text(), caption);
+    QCOMPARE(c.Combo1->pos(), combo1);
+    QCOMPARE(c.Label7->pos(), label7);
+    QCOMPARE(c.oblig[6]->pos(), oblig6);
+    QCOMPARE(c.interdit[0]->pos(), interdit0);
+    QCOMPARE(c.RCommand2->pos(), rcommand2);
+    QVERIFY(QApplication::focusWidget());
+    const QWidget *focused = QApplication::focusWidget();
+    // The entry box's line edit holds the focus on the box's behalf.
+    if (focused->parentWidget() == c.SaisieCBox)
+        focused = c.SaisieCBox;
+    QCOMPARE(focused->objectName(), focus);
+}
+
+void TestFrmMain::toggleFocusOnCurrentCell()
+{
+    const auto frm = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frm.get()));
+    const ui::MainWindowUi &c = frm->controls();
+    c.ChkStructure->setChecked(true);
+    QTest::mouseClick(c.RCommand1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), c.txtNumber[0]);
+}
+
+void TestFrmMain::wordCheck_data()
+{
+    QTest::addColumn<bool>("included");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("entryAfter");
+
+    QTest::newRow("small letters") << true << "maison" << QStringList{"   mot valable"} << "maison";
+    QTest::newRow("not a word") << true << "maisin" << QStringList{"mot non valide"} << "maisin";
+    QTest::newRow("conjugated, included") << true << "mangeais" << QStringList{"   mot valable"} << "mangeais";
+    QTest::newRow("conjugated, left out") << false << "mangeais" << QStringList{"mot non valide"} << "mangeais";
+    QTest::newRow("apostrophe and outer blanks") << true << " aujourd'hui " << QStringList{"mot non valide"}
+                                                 << "aujourd hui";
+}
+
+void TestFrmMain::wordCheck()
+{
+    QFETCH(bool, included);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, entryAfter);
+
+    const auto frm = makeWindow();
+    const ui::MainWindowUi &c = frm->controls();
+    c.ChkFormesConjuguees->setChecked(included);
+    c.SaisieCBox->setFocus();
+    QTest::keyClicks(c.SaisieCBox, typed);
+    QTest::mouseClick(c.Rverifier, Qt::LeftButton);
+    QCOMPARE(frm->resultModel().lines(), lines);
+    QCOMPARE(frm->resultModel().rowCount(), lines.size());
+    QCOMPARE(c.SaisieCBox->currentText(), entryAfter);
+    QVERIFY(messagebox::takeRecorded().isEmpty());
+}
+
+void TestFrmMain::storeFailureAtStart()
+{
+    QTemporaryDir empty;
+    const auto frm = makeWindow({empty.path(), QStringLiteral("verbulonbd2pass4fc.db"), "X", {}});
+    // Set up in full before the failure is told.
+    QCOMPARE(frm->frameGeometry().size(), QSize(371, 287));
+    QCOMPARE(frm->controls().Combo2->currentText(), QStringLiteral("15"));
+    QStringList told = messagebox::takeRecorded();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("introuvable")), qPrintable(told.first()));
+
+    // Each later search tells it the same way, and the program goes on.
+    QTest::keyClicks(frm->controls().SaisieCBox, QStringLiteral("maison"));
+    QTest::mouseClick(frm->controls().Rverifier, Qt::LeftButton);
+    told = messagebox::takeRecorded();
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().contains(QStringLiteral("introuvable")));
+    QVERIFY(frm->controls().Label8->isHidden());
+}
+
+void TestFrmMain::quit()
+{
+    const auto frm = makeWindow();
+    frm->controls().QuitterToolStripMenuItem->trigger();
+    QVERIFY(!frm->isVisible());
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmmain.moc"

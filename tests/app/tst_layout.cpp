@@ -1,0 +1,99 @@
+#include "app/layouttoggle.h"
+#include "app/layoutunits.h"
+#include "app/themes.h"
+
+#include <QtTest>
+
+using namespace verbulon;
+
+Q_DECLARE_METATYPE(verbulon::Layout)
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pixels_data();
+    void pixels();
+    void layouts_data();
+    void layouts();
+    void placementAt120Dpi();
+    void themesShareRows();
+};
+
+void TestLayout::pixels_data()
+{
+    QTest::addColumn<float>("units");
+    QTest::addColumn<float>("unit");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("96 dpi") << 371.0f << 1.0f << 371;
+    QTest::newRow("120 dpi, wide width") << 738.0f << layoutUnit(36) << 916;
+    QTest::newRow("120 dpi, Label7 left") << 373.0f << layoutUnit(36) << 463;
+    QTest::newRow("120 dpi, Label7 top") << 30.0f << layoutUnit(36) << 37;
+    QTest::newRow("half rounds to even, down") << 1.0f << 2.5f << 2;
+    QTest::newRow("half rounds to even, up") << 1.0f << 3.5f << 4;
+}
+
+void TestLayout::pixels()
+{
+    QFETCH(float, units);
+    QFETCH(float, unit);
+    QFETCH(int, pixels);
+    QCOMPARE(toPixels(units, unit), pixels);
+}
+
+void TestLayout::layouts_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<float>("unit");
+    QTest::addColumn<Layout>("layout");
+
+    QTest::newRow("compact at start") << 371 << 287 << 1.0f << Layout::Compact;
+    QTest::newRow("compact after the toggle") << 372 << 287 << 1.0f << Layout::Compact;
+    QTest::newRow("wide") << 738 << 287 << 1.0f << Layout::Wide;
+    QTest::newRow("tall") << 371 << 540 << 1.0f << Layout::Tall;
+    QTest::newRow("width exactly 500: none") << 500 << 540 << 1.0f << Layout::None;
+    QTest::newRow("height exactly 480, narrow: none") << 371 << 480 << 1.0f << Layout::None;
+    QTest::newRow("120 dpi compact") << 461 << 356 << layoutUnit(36) << Layout::Compact;
+    QTest::newRow("120 dpi wide") << 916 << 356 << layoutUnit(36) << Layout::Wide;
+    QTest::newRow("120 dpi tall") << 461 << 670 << layoutUnit(36) << Layout::Tall;
+}
+
+void TestLayout::layouts()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(float, unit);
+    QFETCH(Layout, layout);
+    QCOMPARE(currentLayout(width, height, unit, unit), layout);
+}
+
+void TestLayout::placementAt120Dpi()
+{
+    const float unit = layoutUnit(36);
+    QMap<QString, QPoint> wide;
+    for (const Placement &place : criteriaPlacement(wideBase))
+        wide.insert(place.control, {toPixels(float(place.units.x()), unit), toPixels(float(place.units.y()), unit)});
+    QCOMPARE(wide.value("Label7"), QPoint(463, 37));
+    QCOMPARE(wide.value("Combo1"), QPoint(toPixels(537, unit), toPixels(27, unit)));
+    QCOMPARE(wide.value("_oblig_6"), QPoint(toPixels(512, unit), toPixels(181, unit)));
+    QCOMPARE(wide.size(), 25);
+}
+
+// Within a theme the six criteria-panel labels share one colour; themes 1 and 4 differ only in
+// the window and the button backgrounds.
+void TestLayout::themesShareRows()
+{
+    for (int i = 0; i < themeCount; ++i)
+        for (std::size_t label = 3; label < 8; ++label)
+            QCOMPARE(theme(i).labelText[label], theme(i).labelText[2]);
+    QCOMPARE(theme(1).labelText, theme(4).labelText);
+    QCOMPARE(theme(1).buttonText, theme(4).buttonText);
+    QVERIFY(theme(1).window != theme(4).window);
+    QVERIFY(theme(1).buttonBackground != theme(4).buttonBackground);
+}
+
+QTEST_GUILESS_MAIN(TestLayout)
+#include "tst_layout.moc"
