@@ -1,0 +1,84 @@
+#include "search/anagrams.h"
+
+#include "search/entry.h"
+#include "search/letters.h"
+#include "search/searchsurface.h"
+#include "store/basemots.h"
+
+namespace verbulon {
+
+QString anagrams::patternText(const QString &prepared)
+{
+    QString pattern = prepared;
+    pattern.replace(u'?', u'_');
+    pattern.replace(u'*', u'%');
+    return pattern;
+}
+
+QString anagrams::statement(const QString &prepared, bool excludeConjugated)
+{
+    const QString pattern = patternText(prepared);
+    // Every letter at least as often as in the entry: in a table of words of the entry's
+    // length, that leaves exactly its anagrams.
+    QString sql = letters::selectMots + QString::number(pattern.size());
+    bool first = true;
+    for (const QString &run : groupes_lettres(trie(pattern), 0)) {
+        sql += letters::mustContainClause(run, first);
+        first = false;
+    }
+    if (excludeConjugated)
+        sql += letters::conjugatedFilter;
+    return sql;
+}
+
+anagrams::Listing anagrams::listing(const QString &prepared, const QStringList &sortedWords)
+{
+    Listing out;
+    if (sortedWords.isEmpty()) {
+        out.lines = QStringList{noResultIndent + prepared, noResult, QString()};
+        return out;
+    }
+    out.lines << prepared + headingEnd << QString();
+    out.lines << sortedWords;
+    // The hidden list read one past its end gives an empty line that closes the listing.
+    out.lines << QString();
+    out.countText = QString::number(sortedWords.size()) + countUnit;
+    return out;
+}
+
+void anagrammes(SearchSurface &surface)
+{
+    const QString entry = tidyEntry(surface);
+    if (entry.size() < 2)
+        return;
+
+    surface.showBusy(false);
+    surface.hideCount();
+    surface.clearResult();
+    surface.clearHidden();
+    surface.setResultFontSize(12);
+
+    const QString prepared = letters::capitals(entry);
+    BaseMots base(surface.storeLocation());
+    base.open();
+    LecteurMots reader = base.execute(anagrams::statement(prepared, surface.excludeConjugated()));
+    while (reader.advance())
+        surface.addHidden(reader.word());
+
+    QStringList found;
+    for (int i = 0; i < surface.hiddenCount(); ++i)
+        found << surface.hiddenLine(i);
+    const anagrams::Listing out = anagrams::listing(prepared, found);
+    for (const QString &line : out.lines)
+        surface.addResult(line);
+    surface.hideBusy();
+    if (!out.countText.isEmpty()) {
+        surface.setCountText(out.countText);
+        surface.showCount();
+    }
+
+    reader.close();
+    base.close();
+}
+
+} // namespace verbulon

@@ -1,0 +1,202 @@
+#include "search/letters.h"
+
+#include <QtTest>
+
+#include <limits>
+
+using namespace verbulon;
+
+class TestLetters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sorting_data();
+    void sorting();
+    void minAndMax_data();
+    void minAndMax();
+    void runs_data();
+    void runs();
+    void runPatterns_data();
+    void runPatterns();
+    void letterClass_data();
+    void letterClass();
+    void clauses();
+    void capitals_data();
+    void capitals();
+};
+
+void TestLetters::sorting_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sorted");
+
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("repeats kept") << "ARBRE"
+                                  << "ABERR";
+    QTest::newRow("capitals before small letters") << "zA"
+                                                   << "Az";
+    QTest::newRow("joker signs before capitals") << "B?A*"
+                                                 << "*?AB";
+    QTest::newRow("space before every letter") << "B A "
+                                               << "  AB";
+    QTest::newRow("_ after capitals, before small letters") << "a_Z"
+                                                            << "Z_a";
+    QTest::newRow("accented letters after small letters") << "éaE"
+                                                          << "Eaé";
+    QTest::newRow("digits and % before capitals") << "A%1"
+                                                  << "%1A";
+    QTest::newRow("fifteen characters") << "ANTICONSTITUTIO"
+                                        << "ACIIINNOOSTTTTU";
+}
+
+void TestLetters::sorting()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sorted);
+    const QString before = text;
+    QCOMPARE(trie(text), sorted);
+    QCOMPARE(text, before);
+}
+
+void TestLetters::minAndMax_data()
+{
+    QTest::addColumn<qint64>("a");
+    QTest::addColumn<qint64>("b");
+    QTest::addColumn<qint64>("smaller");
+    QTest::addColumn<qint64>("greater");
+
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    constexpr qint64 highest = std::numeric_limits<qint64>::max();
+    QTest::newRow("a below b") << qint64(3) << qint64(5) << qint64(3) << qint64(5);
+    QTest::newRow("a above b") << qint64(5) << qint64(3) << qint64(3) << qint64(5);
+    QTest::newRow("equal") << qint64(-2) << qint64(-2) << qint64(-2) << qint64(-2);
+    QTest::newRow("64-bit extremes") << highest << lowest << lowest << highest;
+}
+
+void TestLetters::minAndMax()
+{
+    QFETCH(qint64, a);
+    QFETCH(qint64, b);
+    QFETCH(qint64, smaller);
+    QFETCH(qint64, greater);
+    QCOMPARE(letters::min(a, b), smaller);
+    QCOMPARE(letters::max(a, b), greater);
+}
+
+void TestLetters::runs_data()
+{
+    QTest::addColumn<QString>("sorted");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QList<int>>("lengths");
+
+    QTest::newRow("empty") << ""
+                           << "" << QList<int>{};
+    QTest::newRow("ABERR") << "ABERR"
+                           << "ABER" << QList<int>{1, 1, 1, 2};
+    QTest::newRow("one letter repeated") << "RRR"
+                                         << "R" << QList<int>{3};
+    QTest::newRow("inner space forms its own run") << " ALN"
+                                                   << " ALN" << QList<int>{1, 1, 1, 1};
+    QTest::newRow("case matters") << "Aa"
+                                  << "Aa" << QList<int>{1, 1};
+    QTest::newRow("jokers after sorting") << "%AB__"
+                                          << "%AB_" << QList<int>{1, 1, 1, 2};
+}
+
+void TestLetters::runs()
+{
+    QFETCH(QString, sorted);
+    QFETCH(QString, letters);
+    QFETCH(QList<int>, lengths);
+
+    const QList<letters::LetterRun> runs = letters::letterRuns(sorted);
+    QString gotLetters;
+    QList<int> gotLengths;
+    for (const letters::LetterRun &run : runs) {
+        gotLetters += run.letter;
+        gotLengths << run.length;
+    }
+    QCOMPARE(gotLetters, letters);
+    QCOMPARE(gotLengths, lengths);
+}
+
+void TestLetters::runPatterns_data()
+{
+    QTest::addColumn<QString>("sorted");
+    QTest::addColumn<int>("extraCopies");
+    QTest::addColumn<QStringList>("patterns");
+
+    QTest::newRow("ABERR, as many copies as drawn") << "ABERR" << 0 << QStringList{"A", "B", "E", "R%R"};
+    QTest::newRow("ABERR, one copy more") << "ABERR" << 1 << QStringList{"A%A", "B%B", "E%E", "R%R%R"};
+    QTest::newRow("three of a letter, one more") << "RRR" << 1 << QStringList{"R%R%R%R"};
+    QTest::newRow("jokers keep their runs") << "%ACH" << 0 << QStringList{"%", "A", "C", "H"};
+    QTest::newRow("two ? jokers") << "AB__" << 0 << QStringList{"A", "B", "_%_"};
+    QTest::newRow("empty") << "" << 1 << QStringList{};
+}
+
+void TestLetters::runPatterns()
+{
+    QFETCH(QString, sorted);
+    QFETCH(int, extraCopies);
+    QFETCH(QStringList, patterns);
+    QCOMPARE(groupes_lettres(sorted, extraCopies), patterns);
+}
+
+void TestLetters::letterClass_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("pattern");
+
+    QTest::newRow("ABERR, 3 positions") << "ABERR" << 3 << "[ABERR][ABERR][ABERR]";
+    QTest::newRow("one position") << "*ABC" << 1 << "[*ABC]";
+    QTest::newRow("no position") << "AB" << 0 << "";
+}
+
+void TestLetters::letterClass()
+{
+    QFETCH(QString, letters);
+    QFETCH(int, n);
+    QFETCH(QString, pattern);
+    QCOMPARE(classe_lettres(letters, n), pattern);
+}
+
+void TestLetters::clauses()
+{
+    QCOMPARE(letters::mustContainClause("R%R", true), " WHERE mots like '%R%R%'");
+    QCOMPARE(letters::mustContainClause("A", false), " and mots like '%A%'");
+    QCOMPARE(letters::atMostClause("R%R%R"), " and not(mots like '%R%R%R%')");
+    QCOMPARE(letters::runPattern(u'R', 3), "R%R%R");
+    QCOMPARE(letters::runPattern(u'E', 1), "E");
+}
+
+void TestLetters::capitals_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("prepared");
+
+    QTest::newRow("small letters") << "arbre"
+                                   << "ARBRE";
+    QTest::newRow("mixed case") << "ArBrE"
+                                << "ARBRE";
+    QTest::newRow("inner blank kept") << "l an"
+                                      << "L AN";
+    QTest::newRow("accented letters") << "élève"
+                                      << "ÉLÈVE";
+    QTest::newRow("ligature") << "cœur"
+                              << "CŒUR";
+    QTest::newRow("jokers and signs unchanged") << "ch?a*%_["
+                                                << "CH?A*%_[";
+}
+
+void TestLetters::capitals()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, prepared);
+    QCOMPARE(letters::capitals(entry), prepared);
+}
+
+QTEST_APPLESS_MAIN(TestLetters)
+#include "tst_letters.moc"
