@@ -1,5 +1,7 @@
 #include "cli/clisurface.h"
 
+#include "search/entryrules.h"
+
 namespace verbulon {
 
 CliSurface::CliSurface(StoreLocation location, bool excludeConjugated)
@@ -22,11 +24,13 @@ void CliSurface::setEntryText(const QString &text)
     if (text == m_entry)
         return;
     m_entry = text;
+    // As in the window, the entry's length rebuilds the letter-count box.
+    setLetterCount(entryrules::letterCountBox(m_entry.size()).text);
 }
 
 void CliSurface::setLetterCount(const QString &text)
 {
-    m_letterCount = text;
+    m_letterCount = entryrules::correctedLetterCount(text, m_entry.size());
 }
 
 } // namespace verbulon

@@ -1,7 +1,9 @@
 // verbulon-cli: the searches of the main window, on the same word store, from a terminal.
 
 #include "cli/clisurface.h"
+#include "search/anagrams.h"
 #include "search/searchrunner.h"
+#include "search/subanagrams.h"
 #include "search/wordcheck.h"
 
 #include <verbulon/config.h>
@@ -25,8 +27,11 @@ const char *const usage =
     "\n"
     "Commandes :\n"
     "  verifier TEXTE          dit si TEXTE est un mot de la base\n"
+    "  anagrammes TEXTE        les anagrammes des lettres de TEXTE (jokers ? et *)\n"
+    "  lettres TEXTE N         les mots de N lettres formés avec les lettres de TEXTE\n"
     "\n"
-    "TEXTE est le texte de la zone de saisie (15 caractères au plus).\n"
+    "TEXTE est le texte de la zone de saisie (15 caractères au plus) ; N est le nombre\n"
+    "de lettres tel qu'il serait tapé dans sa case, corrigé par les mêmes règles.\n"
     "\n"
     "Options :\n"
     "  --sans-formes-conjuguees  laisse de côté les formes conjuguées des verbes\n"
@@ -42,12 +47,14 @@ const char *const usage =
 struct Command
 {
     QString name;
-    int arguments;
+    int arguments; // the entry text, then the letter count when there are two
     void (*run)(SearchSurface &);
 };
 
 const Command commands[] = {
     {QStringLiteral("verifier"), 1, verifierMot},
+    {QStringLiteral("anagrammes"), 1, anagrammes},
+    {QStringLiteral("lettres"), 2, lettres},
 };
 
 } // namespace
@@ -107,6 +114,8 @@ int main(int argc, char *argv[])
 
     CliSurface surface(location, excludeConjugated);
     surface.typeEntry(entry);
+    if (command->arguments == 2)
+        surface.typeLetterCount(words.at(2));
     runSearch(surface, command->run);
 
     for (const QString &line : surface.resultLines())
