@@ -4,10 +4,13 @@
 #include "app/layoutunits.h"
 #include "app/messagebox.h"
 #include "app/themes.h"
+#include "search/anagrams.h"
 #include "search/firstquery.h"
 #include "search/searchrunner.h"
+#include "search/subanagrams.h"
 #include "search/wordcheck.h"
 #include "store/storeerror.h"
+#include "ui/entrybox.h"
 #include "ui/picturebox.h"
 
 #include <QAction>
@@ -37,6 +40,7 @@ FrmMain::FrmMain(StoreLocation storeLocation, QWidget *parent)
 {
     m_ui.setupUi(this);
     m_ui.result->setModel(&m_resultModel);
+    new ui::EntryBox(m_ui.SaisieCBox, m_ui.RCommand5, m_ui.nblettre, m_ui.result, this);
     connectHandlers();
     di_Load();
 }
@@ -49,6 +53,8 @@ void FrmMain::connectHandlers()
         connect(m_ui.aaa[std::size_t(i)], &QAction::triggered, this, [this, i] { aaa_Click(i); });
     connect(m_ui.RCommand1, &QPushButton::clicked, this, &FrmMain::RCommand1_Click);
     connect(m_ui.Rverifier, &QPushButton::clicked, this, &FrmMain::Rverifier_Click);
+    connect(m_ui.RCommand7, &QPushButton::clicked, this, &FrmMain::RCommand7_Click);
+    connect(m_ui.RCommand9, &QPushButton::clicked, this, &FrmMain::RCommand9_Click);
 }
 
 void FrmMain::di_Load()
@@ -98,6 +104,7 @@ void FrmMain::showEvent(QShowEvent *event)
 
 void FrmMain::FrmMain_Shown()
 {
+    setOuterPixels(m_outerSize.width(), m_outerSize.height());
     m_ui.SaisieCBox->setFocus();
     if (!m_firstQueryFailure.isEmpty())
         showMessage(std::exchange(m_firstQueryFailure, {}));
@@ -165,7 +172,9 @@ void FrmMain::setOuterSize(QSize units)
 
 void FrmMain::setOuterPixels(int width, int height)
 {
-    // The frame the desktop draws around the client area; none before the window is shown.
+    // The frame the desktop draws around the client area; unknown before the window is shown,
+    // so the size is set again then.
+    m_outerSize = {width, height};
     const QSize frame = frameGeometry().size() - geometry().size();
     setFixedSize(width - frame.width(), height - frame.height());
 }
@@ -214,6 +223,16 @@ void FrmMain::runInWindow(const std::function<void(SearchSurface &)> &search)
 void FrmMain::Rverifier_Click()
 {
     runInWindow(verifierMot);
+}
+
+void FrmMain::RCommand7_Click()
+{
+    runInWindow(anagrammes);
+}
+
+void FrmMain::RCommand9_Click()
+{
+    runInWindow(lettres);
 }
 
 QString FrmMain::entryText() const

@@ -64,6 +64,8 @@ private:
     void applyTheme(int index);
     void RCommand1_Click();
     void Rverifier_Click();
+    void RCommand7_Click();
+    void RCommand9_Click();
 
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);
@@ -84,6 +86,7 @@ private:
     bool FLAG_EXCLURE_FC = false;
     int u = 0; // the current pattern cell
     bool m_shown = false;
+    QSize m_outerSize;
     QString m_firstQueryFailure;
 };
 

@@ -1,0 +1,81 @@
+#include "ui/entrybox.h"
+
+#include "search/entryrules.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace verbulon::ui {
+
+namespace {
+constexpr qsizetype longestEntry = 15;
+}
+
+EntryBox::EntryBox(QComboBox *entry, QPushButton *nPlusOne, QComboBox *letterCount, QListView *result, QObject *parent)
+    : QObject(parent), m_entry(entry), m_nPlusOne(nPlusOne), m_letterCount(letterCount), m_result(result)
+{
+    connect(m_entry, &QComboBox::editTextChanged, this, &EntryBox::SaisieCBox_TextChanged);
+    connect(m_letterCount, &QComboBox::editTextChanged, this, &EntryBox::nblettre_TextChanged);
+    m_entry->installEventFilter(this);
+    connect(m_result->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { result_SelectedIndexChanged(current.row()); });
+}
+
+bool EntryBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_entry && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        ComboBox1_LostFocus();
+    return QObject::eventFilter(watched, event);
+}
+
+void EntryBox::addToHistory(const QString &text)
+{
+    const std::optional<QString> top = m_entry->count() > 0 ? std::optional(m_entry->itemText(0)) : std::nullopt;
+    if (!entryrules::entersHistory(top, text))
+        return;
+    // Inserting may move the current item; the entry text stays what it is.
+    const QString current = m_entry->currentText();
+    m_entry->insertItem(0, text);
+    if (m_entry->currentText() != current)
+        m_entry->setEditText(current);
+}
+
+void EntryBox::ComboBox1_LostFocus()
+{
+    addToHistory(m_entry->currentText());
+}
+
+void EntryBox::SaisieCBox_TextChanged()
+{
+    const qsizetype length = m_entry->currentText().size();
+    m_nPlusOne->setText(entryrules::nPlusOneCaption(length));
+    m_letterCount->clear();
+    const entryrules::LetterCountBox box = entryrules::letterCountBox(length);
+    m_letterCount->setEditText(box.text);
+    m_letterCount->addItems(box.choices);
+}
+
+void EntryBox::nblettre_TextChanged()
+{
+    const QString text = m_letterCount->currentText();
+    const QString corrected = entryrules::correctedLetterCount(text, m_entry->currentText().size());
+    if (corrected != text)
+        m_letterCount->setEditText(corrected);
+}
+
+void EntryBox::result_SelectedIndexChanged(int row)
+{
+    if (row < 0)
+        return;
+    const QString line = m_result->model()->index(row, 0).data().toString();
+    m_entry->setEditText(entryrules::cleanedResultLine(line).left(longestEntry));
+    addToHistory(m_entry->currentText());
+}
+
+} // namespace verbulon::ui

@@ -1,0 +1,228 @@
+#include "app/frmmain.h"
+#include "app/messagebox.h"
+#include "fixturestore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using namespace verbulon;
+
+namespace {
+
+QStringList itemsOf(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+class TestEntryBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void history_data();
+    void history();
+    void lengthFollowers_data();
+    void lengthFollowers();
+    void letterCountCorrections_data();
+    void letterCountCorrections();
+    void searchesInTheWindow_data();
+    void searchesInTheWindow();
+    void pickResultLine();
+
+private:
+    void type(const QString &text);
+    void leaveEntry();
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<FrmMain> m_window;
+    const ui::MainWindowUi *c = nullptr;
+    FixtureStore m_store{QStringLiteral("lettres.txt")};
+};
+
+void TestEntryBox::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
+    messagebox::setRecording(true);
+    m_window = std::make_unique<FrmMain>(m_store.location());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    c = &m_window->controls();
+}
+
+void TestEntryBox::cleanup()
+{
+    m_window.reset();
+    messagebox::setRecording(false);
+}
+
+// Replaces the entry text by typing, as the player would.
+void TestEntryBox::type(const QString &text)
+{
+    c->SaisieCBox->setFocus();
+    c->SaisieCBox->lineEdit()->selectAll();
+    QTest::keyClick(c->SaisieCBox, Qt::Key_Delete);
+    QTest::keyClicks(c->SaisieCBox, text);
+}
+
+void TestEntryBox::leaveEntry()
+{
+    c->Rverifier->setFocus();
+    QCOMPARE(QApplication::focusWidget(), c->Rverifier);
+}
+
+void TestEntryBox::history_data()
+{
+    QTest::addColumn<QStringList>("entered");
+    QTest::addColumn<QStringList>("history");
+
+    QTest::newRow("newest first, repeats apart kept") << QStringList{"maison", "chien", "maison"}
+                                                      << QStringList{"maison", "chien", "maison"};
+    QTest::newRow("the same text twice: once") << QStringList{"maison", "maison"} << QStringList{"maison"};
+    QTest::newRow("other capitals: a second item") << QStringList{"maison", "Maison"}
+                                                   << QStringList{"Maison", "maison"};
+    QTest::newRow("an empty entry adds nothing") << QStringList{"maison", ""} << QStringList{"maison"};
+}
+
+void TestEntryBox::history()
+{
+    QFETCH(QStringList, entered);
+    QFETCH(QStringList, history);
+    for (const QString &text : entered) {
+        type(text);
+        leaveEntry();
+    }
+    QCOMPARE(itemsOf(c->SaisieCBox), history);
+    QCOMPARE(c->SaisieCBox->currentText(), entered.last());
+}
+
+void TestEntryBox::lengthFollowers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("choices");
+
+    QTest::newRow("2 characters") << "ab" << " 2 + 1" << "n" << QStringList{};
+    QTest::newRow("3 characters") << "abc" << " 3 + 1" << " 2" << QStringList{};
+    QTest::newRow("7 characters") << "abcdefg" << " 7 + 1" << "6" << QStringList{"6", "5", "4", "3", "2"};
+    QTest::newRow("8 characters") << "abcdefgh" << " 8 + 1" << "7"
+                                  << QStringList{"7", "6", "5", "4", "3", "2"};
+}
+
+void TestEntryBox::lengthFollowers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QFETCH(QString, count);
+    QFETCH(QStringList, choices);
+
+    QCOMPARE(c->RCommand5->text(), QStringLiteral("N+1"));
+    type(typed);
+    QCOMPARE(c->RCommand5->text(), caption);
+    QCOMPARE(c->nblettre->currentText(), count);
+    QCOMPARE(itemsOf(c->nblettre), choices);
+
+    type(QString());
+    QCOMPARE(c->RCommand5->text(), QStringLiteral("N + 1"));
+    QCOMPARE(c->nblettre->currentText(), QStringLiteral("n"));
+    QCOMPARE(c->nblettre->count(), 0);
+}
+
+void TestEntryBox::letterCountCorrections_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("too large: the largest") << "9" << "7";
+    QTest::newRow("1: n at once") << "1" << "n";
+    QTest::newRow("a number and more") << "3x" << "3x";
+    QTest::newRow("within the range") << "5" << "5";
+}
+
+void TestEntryBox::letterCountCorrections()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    type(QStringLiteral("abcdefgh"));
+    c->nblettre->setFocus();
+    c->nblettre->lineEdit()->selectAll();
+    QTest::keyClicks(c->nblettre, typed);
+    QCOMPARE(c->nblettre->currentText(), shown);
+}
+
+void TestEntryBox::searchesInTheWindow_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("count"); // for "lettres"; empty: the anagram button
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("countLabel");
+
+    QTest::newRow("anagrams") << "arbre" << "" << QStringList{"ARBRE =", "", "ARBRE", "BARRE", ""}
+                              << "2 anagramme(s)";
+    QTest::newRow("no anagram") << "xyz" << "" << QStringList{"     XYZ", "pas d'anagramme", ""} << "";
+    QTest::newRow("lettres") << "arbre" << "4" << QStringList{"   4 lettres :", "     ABER", "     ERRA", "     RARE", "     "}
+                             << "3 mot(s)";
+}
+
+void TestEntryBox::searchesInTheWindow()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, count);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, countLabel);
+
+    type(typed);
+    if (count.isEmpty()) {
+        QTest::mouseClick(c->RCommand7, Qt::LeftButton);
+    } else {
+        c->nblettre->setEditText(count);
+        QTest::mouseClick(c->RCommand9, Qt::LeftButton);
+    }
+    QCOMPARE(m_window->resultModel().lines(), lines);
+    QCOMPARE(m_window->resultModel().rowCount(), lines.size());
+    QCOMPARE(c->nb_anag->isVisible(), !countLabel.isEmpty());
+    if (!countLabel.isEmpty())
+        QCOMPARE(c->nb_anag->text(), countLabel);
+    QVERIFY(c->Label8->isHidden());
+    // The typed text went into the history when the button took the focus.
+    QCOMPARE(itemsOf(c->SaisieCBox), QStringList{typed});
+}
+
+void TestEntryBox::pickResultLine()
+{
+    type(QStringLiteral("arbre"));
+    QTest::mouseClick(c->RCommand7, Qt::LeftButton);
+    type(QStringLiteral("abc"));
+
+    // Clicking a line while the entry holds the focus: the typed text first, then the word.
+    const QModelIndex barre = m_window->resultModel().index(3, 0);
+    QTest::mouseClick(c->result->viewport(), Qt::LeftButton, {}, c->result->visualRect(barre).center());
+    QCOMPARE(c->SaisieCBox->currentText(), QStringLiteral("barre"));
+    QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"barre", "abc", "arbre"}));
+    QCOMPARE(c->RCommand5->text(), QStringLiteral(" 5 + 1"));
+
+    // The heading gives the entry back; the empty line empties the box and leaves the history.
+    c->result->setCurrentIndex(m_window->resultModel().index(0, 0));
+    QCOMPARE(c->SaisieCBox->currentText(), QStringLiteral("arbre"));
+    c->result->setCurrentIndex(m_window->resultModel().index(1, 0));
+    QCOMPARE(c->SaisieCBox->currentText(), QString());
+    QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"arbre", "barre", "abc", "arbre"}));
+}
+
+QTEST_MAIN(TestEntryBox)
+#include "tst_entrybox.moc"
