@@ -16,10 +16,10 @@ namespace {
 const QStringList &handwritingHints()
 {
     static const QStringList hints{
-        QStringLiteral("Segoe Print"), QStringLiteral("Comic"),    QStringLiteral("Handwriting"),
-        QStringLiteral("Hand"),        QStringLiteral("Script"),   QStringLiteral("Chancery"),
-        QStringLiteral("Chorus"),      QStringLiteral("Z003"),     QStringLiteral("Purisa"),
-        QStringLiteral("Kalam"),       QStringLiteral("Caveat"),   QStringLiteral("Brush"),
+        QStringLiteral("Segoe Print"), QStringLiteral("Comic"),  QStringLiteral("Handwriting"),
+        QStringLiteral("Hand"),        QStringLiteral("Script"), QStringLiteral("Chancery"),
+        QStringLiteral("Chorus"),      QStringLiteral("Z003"),   QStringLiteral("Purisa"),
+        QStringLiteral("Kalam"),       QStringLiteral("Caveat"), QStringLiteral("Brush"),
     };
     return hints;
 }

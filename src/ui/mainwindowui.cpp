@@ -321,8 +321,8 @@ void MainWindowUi::setupUi(QWidget *window)
                        QRect(162, 171, 194, 18), Qt::AlignLeft | Qt::AlignBottom);
 
     // The count label first: the busy label, made after it, lies in front of it.
-    nb_anag = makeLabel(window, "nb_anag", QString(), verdana9Bold, QRect(51, 228, 305, 20),
-                        Qt::AlignTop | Qt::AlignHCenter);
+    nb_anag =
+        makeLabel(window, "nb_anag", QString(), verdana9Bold, QRect(51, 228, 305, 20), Qt::AlignTop | Qt::AlignHCenter);
     makeSunken(nb_anag);
     nb_anag->hide();
     Label8 = makeLabel(window, "Label8", QStringLiteral("Recherche en cours...veuillez patienter SVP"), verdana8,
@@ -335,7 +335,8 @@ void MainWindowUi::setupUi(QWidget *window)
     Label13 = makeRule(window, "Label13", QRect(363, 21, 4, 800));
 
     // Criteria panel, at its places in the wide layout
-    Label7 = makeLabel(window, "Label7", QStringLiteral("Rechercher les mots de"), verdana9Bold, QRect(373, 30, 181, 18));
+    Label7 =
+        makeLabel(window, "Label7", QStringLiteral("Rechercher les mots de"), verdana9Bold, QRect(373, 30, 181, 18));
     Combo1 = makeComboBox(window, "Combo1", verdana9, QRect(537, 27, 44, 22));
     Combo1->setEditText(QStringLiteral("2"));
     Label6 = makeLabel(window, "Label6", QStringLiteral("à"), verdana9Bold, QRect(587, 30, 16, 17));
@@ -347,7 +348,8 @@ void MainWindowUi::setupUi(QWidget *window)
     GroupBox1->setGeometry(377, 48, 342, 108);
     setOwnColours(GroupBox1, {{QPalette::WindowText, Maroon}});
 
-    Label3 = makeLabel(window, "Label3", QStringLiteral("Lettres obligatoires"), verdana9Bold, QRect(380, 163, 147, 17));
+    Label3 =
+        makeLabel(window, "Label3", QStringLiteral("Lettres obligatoires"), verdana9Bold, QRect(380, 163, 147, 17));
     Label4 = makeLabel(window, "Label4", QStringLiteral("Lettres interdites"), verdana9Bold, QRect(555, 163, 147, 17));
     for (int i = 0; i < int(oblig.size()); ++i) {
         oblig[i] = makeLetterBox(window, elementName("oblig", i), QRect(380 + 22 * i, 181, 23, 23));
@@ -408,8 +410,8 @@ void MainWindowUi::setupUi(QWidget *window)
     couleur = finishMenu(options->addMenu(menuIcon(QStringLiteral(":/menu/couleur.svg")), QStringLiteral("&Couleur")),
                          "couleur");
     // The window keeps exactly one theme ticked; none is ticked until it applies the stored theme.
-    const std::array<QString, 6> themeCaptions{QStringLiteral("&Saumon"),  QStringLiteral("&Gris-Vert"),
-                                               QStringLiteral("B&eige"),   QStringLiteral("&Rouille"),
+    const std::array<QString, 6> themeCaptions{QStringLiteral("&Saumon"),       QStringLiteral("&Gris-Vert"),
+                                               QStringLiteral("B&eige"),        QStringLiteral("&Rouille"),
                                                QStringLiteral("&Bleu de gris"), QStringLiteral("&Printemps")};
     for (int i = 0; i < int(aaa.size()); ++i) {
         aaa[i] = couleur->addAction(themeCaptions[i]);
@@ -432,8 +434,9 @@ void MainWindowUi::setupUi(QWidget *window)
     std::vector<QWidget *> tabOrder{nblettre, Combo1, Combo2};
     tabOrder.insert(tabOrder.end(), oblig.begin(), oblig.end());
     tabOrder.insert(tabOrder.end(), interdit.begin(), interdit.end() - 1);
-    tabOrder.insert(tabOrder.end(), {result, Rverifier, RCommand7, RCommand5, RCommand11, RCommand10, RCommand9, RImp,
-                                     RCommand1, RCommand2, RCommand3, SaisieCBox, ChkFormesConjuguees, interdit.back()});
+    tabOrder.insert(tabOrder.end(),
+                    {result, Rverifier, RCommand7, RCommand5, RCommand11, RCommand10, RCommand9, RImp, RCommand1,
+                     RCommand2, RCommand3, SaisieCBox, ChkFormesConjuguees, interdit.back()});
     tabOrder.insert(tabOrder.end(), txtNumber.begin(), txtNumber.end());
     tabOrder.insert(tabOrder.end(), {ChkStructure, ComboType, ChkType, TextType, Button1, Button2});
     for (std::size_t i = 1; i < tabOrder.size(); ++i)

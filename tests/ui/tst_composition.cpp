@@ -176,7 +176,7 @@ private slots:
     void pictureClick();
 
 private:
-    template<typename T = QWidget> T *control(const QString &name) const
+    template <typename T = QWidget> T *control(const QString &name) const
     {
         if (name == FrmMain)
             return qobject_cast<T *>(m_window.get());
@@ -320,8 +320,7 @@ void TestComposition::startState_data()
 
     row("entry box editable", QStringLiteral("SaisieCBox"), "editable", true);
     row("entry box 15 characters", QStringLiteral("SaisieCBox"), "lineEdit.maxLength", 15);
-    row("entry box history kept by the window", QStringLiteral("SaisieCBox"), "insertPolicy",
-        int(QComboBox::NoInsert));
+    row("entry box history kept by the window", QStringLiteral("SaisieCBox"), "insertPolicy", int(QComboBox::NoInsert));
     row("entry box no completion", QStringLiteral("SaisieCBox"), "completer", false);
     row("entry box empty history", QStringLiteral("SaisieCBox"), "count", 0);
     row("letter count editable", QStringLiteral("nblettre"), "editable", true);
@@ -371,15 +370,18 @@ void TestComposition::startState_data()
     for (const char *array : {"oblig", "interdit"}) {
         for (int i = 0; i <= 6; ++i) {
             const QString name = element(array, i);
-            QTest::newRow(qPrintable(name + QLatin1String(" one character"))) << name << QStringLiteral("maxLength") << QVariant(1);
+            QTest::newRow(qPrintable(name + QLatin1String(" one character")))
+                << name << QStringLiteral("maxLength") << QVariant(1);
             QTest::newRow(qPrintable(name + QLatin1String(" centred")))
                 << name << QStringLiteral("alignment") << QVariant(int(Qt::AlignCenter));
-            QTest::newRow(qPrintable(name + QLatin1String(" maroon"))) << name << QStringLiteral("color:Text") << QVariant(Maroon);
+            QTest::newRow(qPrintable(name + QLatin1String(" maroon")))
+                << name << QStringLiteral("color:Text") << QVariant(Maroon);
         }
     }
     for (int i = 0; i <= 14; ++i) {
         const QString name = element("txtNumber", i);
-        QTest::newRow(qPrintable(name + QLatin1String(" one character"))) << name << QStringLiteral("maxLength") << QVariant(1);
+        QTest::newRow(qPrintable(name + QLatin1String(" one character")))
+            << name << QStringLiteral("maxLength") << QVariant(1);
         QTest::newRow(qPrintable(name + QLatin1String(" centred")))
             << name << QStringLiteral("alignment") << QVariant(int(Qt::AlignCenter));
     }
@@ -425,8 +427,8 @@ void TestComposition::fontsResolve()
     QVERIFY(widget);
     const QFontInfo drawn(widget->font());
     const QStringList allowed = verbulon::ui::fallbackFamilies(widget->font().family());
-    QVERIFY2(allowed.contains(drawn.family()), qPrintable(drawn.family() + QLatin1String(" not in ") +
-                                                          allowed.join(QLatin1String(", "))));
+    QVERIFY2(allowed.contains(drawn.family()),
+             qPrintable(drawn.family() + QLatin1String(" not in ") + allowed.join(QLatin1String(", "))));
     QCOMPARE(drawn.fixedPitch(), fixedPitch);
     QCOMPARE(drawn.bold(), widget->font().bold());
 }
@@ -480,13 +482,12 @@ void TestComposition::menuTree_data()
                                             QStringLiteral("&Quitter | QuitterToolStripMenuItem")};
     QTest::newRow("Options") << QStringLiteral("options")
                              << QStringList{QStringLiteral("&Couleur | couleur | picture | submenu")};
-    QTest::newRow("Couleur, none ticked") << QStringLiteral("couleur")
-                                          << QStringList{QStringLiteral("&Saumon | _aaa_0 | checkable"),
-                                                         QStringLiteral("&Gris-Vert | _aaa_1 | checkable"),
-                                                         QStringLiteral("B&eige | _aaa_2 | checkable"),
-                                                         QStringLiteral("&Rouille | _aaa_3 | checkable"),
-                                                         QStringLiteral("&Bleu de gris | _aaa_4 | checkable"),
-                                                         QStringLiteral("&Printemps | _aaa_5 | checkable")};
+    QTest::newRow("Couleur, none ticked")
+        << QStringLiteral("couleur")
+        << QStringList{
+               QStringLiteral("&Saumon | _aaa_0 | checkable"),       QStringLiteral("&Gris-Vert | _aaa_1 | checkable"),
+               QStringLiteral("B&eige | _aaa_2 | checkable"),        QStringLiteral("&Rouille | _aaa_3 | checkable"),
+               QStringLiteral("&Bleu de gris | _aaa_4 | checkable"), QStringLiteral("&Printemps | _aaa_5 | checkable")};
     QTest::newRow("?") << QStringLiteral("inte")
                        << QStringList{QStringLiteral("&Aide | aide | picture"), QStringLiteral("---"),
                                       QStringLiteral("A &propos | apropos | picture")};
@@ -534,10 +535,10 @@ void TestComposition::stacking_data()
     QTest::addColumn<QString>("back");
     QTest::addColumn<QPoint>("where");
 
-    QTest::newRow("busy label over count label") << QStringLiteral("Label8") << QStringLiteral("nb_anag")
-                                                 << QPoint(200, 238);
-    QTest::newRow("vertical rule over horizontal rule") << QStringLiteral("Label13") << QStringLiteral("Line2")
-                                                        << QPoint(364, 259);
+    QTest::newRow("busy label over count label")
+        << QStringLiteral("Label8") << QStringLiteral("nb_anag") << QPoint(200, 238);
+    QTest::newRow("vertical rule over horizontal rule")
+        << QStringLiteral("Label13") << QStringLiteral("Line2") << QPoint(364, 259);
 }
 
 void TestComposition::stacking()
@@ -569,7 +570,7 @@ void TestComposition::buttonColoursShow_data()
     QTest::newRow("Rouille on Vérifier") << QStringLiteral("Rverifier") << LightGoldenrodYellow << Maroon;
     QTest::newRow("Printemps on Anagrammes") << QStringLiteral("RCommand7") << White << Black;
     QTest::newRow("Gris-Vert on Rechercher") << QStringLiteral("RCommand2") << QColor(250, 250, 169) << Black;
-    QTest::newRow("Saumon on the star") << QStringLiteral("Button1") << LightGoldenrodYellow << Black;
+    QTest::newRow("Saumon on the question mark") << QStringLiteral("Button2") << LightGoldenrodYellow << Black;
 }
 
 // The colours that the themes give a button later are the colours drawn: the face exactly, the

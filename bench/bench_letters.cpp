@@ -1,0 +1,147 @@
+// Anagrams and sub-anagrams on the real store, against the lower limit: an in-process letter-count
+// scan of the same words, already in memory.
+
+#include "cli/clisurface.h"
+#include "ratioreporter.h"
+#include "search/anagrams.h"
+#include "search/searchrunner.h"
+#include "search/subanagrams.h"
+#include "store/basemots.h"
+
+#include <verbulon/config.h>
+
+#include <QFileInfo>
+#include <array>
+#include <cstdlib>
+#include <map>
+
+using namespace verbulon;
+
+namespace {
+
+StoreLocation store;
+
+struct Draw
+{
+    const char *letters;
+    int jokers;
+};
+// Draws of 5, 7, 9 and 12 letters, each once without and once with jokers ("?").
+const Draw draws[] = {{"ARBRE", 0},     {"ARBR?", 1},       {"RAISONS", 0},      {"RAISO??", 2},
+                      {"ANAGRAMME", 0}, {"ANAGRAM??", 2},   {"CONSTITUERAS", 0}, {"CONSTITUE???", 3}};
+
+const QStringList &tableWords(int length)
+{
+    static std::map<int, QStringList> tables;
+    QStringList &words = tables[length];
+    if (words.isEmpty()) {
+        BaseMots base(store);
+        base.open();
+        LecteurMots reader = base.execute(QStringLiteral("Select mots FROM tab%1").arg(length));
+        while (reader.advance())
+            words << reader.word();
+    }
+    return words;
+}
+
+std::array<int, 26> letterCounts(const QString &word)
+{
+    std::array<int, 26> counts{};
+    for (QChar c : word)
+        if (c >= u'A' && c <= u'Z')
+            ++counts[std::size_t(c.unicode() - u'A')];
+    return counts;
+}
+
+void BM_Anagrams(benchmark::State &state)
+{
+    const Draw &draw = draws[state.range(0)];
+    for (auto _ : state) {
+        CliSurface surface(store, false);
+        surface.typeEntry(QString::fromLatin1(draw.letters));
+        runSearch(surface, anagrammes);
+        benchmark::DoNotOptimize(surface.resultLines());
+    }
+    state.SetLabel(draw.letters);
+}
+
+void BM_AnagramsScan(benchmark::State &state)
+{
+    const Draw &draw = draws[state.range(0)];
+    const QString letters = QString::fromLatin1(draw.letters);
+    const std::array<int, 26> drawn = letterCounts(letters);
+    const QStringList &words = tableWords(int(letters.size()));
+    for (auto _ : state) {
+        int found = 0;
+        for (const QString &word : words) {
+            const std::array<int, 26> counts = letterCounts(word);
+            int missing = 0;
+            for (std::size_t i = 0; i < 26; ++i)
+                missing += std::max(0, counts[i] - drawn[i]);
+            found += missing <= draw.jokers;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(draw.letters);
+}
+
+// Sub-anagrams: the words one letter shorter than the draw (its jokers are refused, so only the
+// draws without them).
+void BM_SubAnagrams(benchmark::State &state)
+{
+    const Draw &draw = draws[state.range(0)];
+    const QString letters = QString::fromLatin1(draw.letters);
+    for (auto _ : state) {
+        CliSurface surface(store, false);
+        surface.typeEntry(letters);
+        surface.typeLetterCount(QString::number(letters.size() - 1));
+        runSearch(surface, lettres);
+        benchmark::DoNotOptimize(surface.resultLines());
+    }
+    state.SetLabel(draw.letters);
+}
+
+void BM_SubAnagramsScan(benchmark::State &state)
+{
+    const Draw &draw = draws[state.range(0)];
+    const QString letters = QString::fromLatin1(draw.letters);
+    const std::array<int, 26> drawn = letterCounts(letters);
+    const QStringList &words = tableWords(int(letters.size()) - 1);
+    for (auto _ : state) {
+        int found = 0;
+        for (const QString &word : words) {
+            const std::array<int, 26> counts = letterCounts(word);
+            bool fits = true;
+            for (std::size_t i = 0; i < 26; ++i)
+                fits = fits && counts[i] <= drawn[i];
+            found += fits;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(draw.letters);
+}
+
+} // namespace
+
+BENCHMARK(BM_Anagrams)->DenseRange(0, std::size(draws) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnagramsScan)->DenseRange(0, std::size(draws) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubAnagrams)->DenseRange(0, std::size(draws) - 1, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubAnagramsScan)->DenseRange(0, std::size(draws) - 1, 2)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    const char *path = std::getenv("VERBULON_STORE");
+    const QString file = path ? QString::fromLocal8Bit(path)
+                              : QString::fromStdString(programDirectory(argv[0])) + u'/' +
+                                    QString::fromLatin1(config::storeFileName);
+    store = {QFileInfo(file).absolutePath(), QFileInfo(file).fileName(), config::databasePassword, {}};
+
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (std::size_t i = 0; i < std::size(draws); ++i) {
+        const std::string n = std::to_string(i);
+        pairs.emplace_back("BM_Anagrams/" + n, "BM_AnagramsScan/" + n);
+        if (i % 2 == 0)
+            pairs.emplace_back("BM_SubAnagrams/" + n, "BM_SubAnagramsScan/" + n);
+    }
+    return runWithRatios(argc, argv, pairs);
+}
