@@ -1,0 +1,80 @@
+#include "results/hiddenlist.h"
+#include "results/resultlistmodel.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace verbulon;
+
+class TestResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hiddenOrder_data();
+    void hiddenOrder();
+    void pastTheEndIsEmpty();
+    void pendingLinesReachTheViewAtOnce();
+};
+
+void TestResults::hiddenOrder_data()
+{
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("capitals") << QStringList{"ZOO", "ABRI", "MAIS"} << QStringList{"ABRI", "MAIS", "ZOO"};
+    QTest::newRow("equal lines kept") << QStringList{"MAIS", "ABRI", "MAIS"} << QStringList{"ABRI", "MAIS", "MAIS"};
+    QTest::newRow("prefix first") << QStringList{"ABRIS", "ABRI"} << QStringList{"ABRI", "ABRIS"};
+    QTest::newRow("N+1 lines, by character codes")
+        << QStringList{"+S = MAISONS", "+E = MAISONE", "+AS = SAISON"}
+        << QStringList{"+AS = SAISON", "+E = MAISONE", "+S = MAISONS"};
+    QTest::newRow("case decides only between equal letters") << QStringList{"b", "B", "a"}
+                                                             << QStringList{"a", "b", "B"};
+}
+
+void TestResults::hiddenOrder()
+{
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, listed);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    HiddenList hidden;
+    for (const QString &line : added)
+        hidden.add(line);
+    QStringList lines;
+    for (int i = 0; i < hidden.count(); ++i)
+        lines << hidden.line(i);
+    QCOMPARE(lines, listed);
+}
+
+void TestResults::pastTheEndIsEmpty()
+{
+    HiddenList hidden;
+    ResultListModel model;
+    QCOMPARE(hidden.line(0), QString());
+    QCOMPARE(model.line(0), QString());
+    hidden.add(QStringLiteral("ZOO"));
+    model.add(QStringLiteral("ZOO"));
+    QCOMPARE(hidden.line(hidden.count()), QString());
+    QCOMPARE(model.line(model.count()), QString());
+    QCOMPARE(model.line(0), QStringLiteral("ZOO"));
+}
+
+void TestResults::pendingLinesReachTheViewAtOnce()
+{
+    ResultListModel model;
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    for (int i = 0; i < 50000; ++i)
+        model.add(QString::number(i));
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.count(), 50000);
+    model.flush();
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(model.rowCount(), 50000);
+    QCOMPARE(model.index(49999).data().toString(), QStringLiteral("49999"));
+    model.clear();
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestResults)
+#include "tst_results.moc"
