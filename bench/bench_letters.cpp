@@ -8,11 +8,7 @@
 #include "search/subanagrams.h"
 #include "store/basemots.h"
 
-#include <verbulon/config.h>
-
-#include <QFileInfo>
 #include <array>
-#include <cstdlib>
 #include <map>
 
 using namespace verbulon;
@@ -27,8 +23,8 @@ struct Draw
     int jokers;
 };
 // Draws of 5, 7, 9 and 12 letters, each once without and once with jokers ("?").
-const Draw draws[] = {{"ARBRE", 0},     {"ARBR?", 1},       {"RAISONS", 0},      {"RAISO??", 2},
-                      {"ANAGRAMME", 0}, {"ANAGRAM??", 2},   {"CONSTITUERAS", 0}, {"CONSTITUE???", 3}};
+const Draw draws[] = {{"ARBRE", 0},     {"ARBR?", 1},     {"RAISONS", 0},      {"RAISO??", 2},
+                      {"ANAGRAMME", 0}, {"ANAGRAM??", 2}, {"CONSTITUERAS", 0}, {"CONSTITUE???", 3}};
 
 const QStringList &tableWords(int length)
 {
@@ -130,11 +126,7 @@ BENCHMARK(BM_SubAnagramsScan)->DenseRange(0, std::size(draws) - 1, 2)->Unit(benc
 
 int main(int argc, char **argv)
 {
-    const char *path = std::getenv("VERBULON_STORE");
-    const QString file = path ? QString::fromLocal8Bit(path)
-                              : QString::fromStdString(programDirectory(argv[0])) + u'/' +
-                                    QString::fromLatin1(config::storeFileName);
-    store = {QFileInfo(file).absolutePath(), QFileInfo(file).fileName(), config::databasePassword, {}};
+    store = benchStore(argv[0]);
 
     std::vector<std::pair<std::string, std::string>> pairs;
     for (std::size_t i = 0; i < std::size(draws); ++i) {

@@ -7,13 +7,9 @@
 #include "store/cipher.h"
 #include "store/likefunction.h"
 
-#include <verbulon/config.h>
-
 #include <sqlite3.h>
 
 #include <QFile>
-#include <QFileInfo>
-#include <cstdlib>
 
 using namespace verbulon;
 
@@ -106,11 +102,7 @@ BENCHMARK(BM_LikeSqlite)->DenseRange(0, std::size(patterns) - 1)->Unit(benchmark
 
 int main(int argc, char **argv)
 {
-    const char *path = std::getenv("VERBULON_STORE");
-    const QString file = path ? QString::fromLocal8Bit(path)
-                              : QString::fromStdString(programDirectory(argv[0])) + u'/' +
-                                    QString::fromLatin1(config::storeFileName);
-    store = {QFileInfo(file).absolutePath(), QFileInfo(file).fileName(), config::databasePassword, {}};
+    store = benchStore(argv[0]);
 
     std::vector<std::pair<std::string, std::string>> pairs{{"BM_OpenWithDefaultKdf", "BM_Open"}};
     for (std::size_t i = 0; i < std::size(patterns); ++i)

@@ -1,5 +1,8 @@
 #include "ratioreporter.h"
 
+#include <verbulon/config.h>
+
+#include <QFileInfo>
 #include <cstdio>
 #include <filesystem>
 
@@ -37,7 +40,11 @@ int runWithRatios(int argc, char **argv, const std::vector<std::pair<std::string
     return 0;
 }
 
-std::string programDirectory(const char *argv0)
+verbulon::StoreLocation benchStore(const char *argv0)
 {
-    return std::filesystem::absolute(argv0).parent_path().string();
+    const QString variable = qEnvironmentVariable("VERBULON_STORE");
+    const QFileInfo file(variable.isEmpty() ? QString::fromStdString(std::filesystem::absolute(argv0).parent_path()) +
+                                                  u'/' + QString::fromLatin1(verbulon::config::storeFileName)
+                                            : variable);
+    return {file.absolutePath(), file.fileName(), verbulon::config::databasePassword, {}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/storelocation.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -11,5 +13,5 @@
 // their real times in this one run.
 int runWithRatios(int argc, char **argv, const std::vector<std::pair<std::string, std::string>> &pairs);
 
-// The folder that holds the programs and the word store, from argv[0].
-std::string programDirectory(const char *argv0);
+// The word store: $VERBULON_STORE, else the one beside the benchmark program.
+verbulon::StoreLocation benchStore(const char *argv0);

@@ -36,7 +36,8 @@ int build(const QString &out, const QString &listPath, QTextStream &err)
         err << "verbulon-mkstore : " << reason << "\n";
         return 1;
     }
-    const auto conjugated = std::count_if(list_.words.begin(), list_.words.end(), [](const auto &w) { return w.second; });
+    const auto conjugated =
+        std::count_if(list_.words.begin(), list_.words.end(), [](const auto &w) { return w.second; });
     err << "verbulon-mkstore : " << list_.words.size() << " mots écrits dans " << out << " (" << conjugated
         << " formes conjuguées, " << list_.dropped << " entrées écartées)\n";
     return 0;
@@ -74,7 +75,8 @@ int main(int argc, char *argv[])
                                         QStringLiteral("FICHIER"));
     parser.addOption(outOption);
     parser.addOption(dumpOption);
-    parser.addPositionalArgument(QStringLiteral("LISTE"), QStringLiteral("La liste de mots (UTF-8)."), QStringLiteral("[LISTE]"));
+    parser.addPositionalArgument(QStringLiteral("LISTE"), QStringLiteral("La liste de mots (UTF-8)."),
+                                 QStringLiteral("[LISTE]"));
     parser.process(app);
 
     const QStringList lists = parser.positionalArguments();

@@ -34,7 +34,10 @@ public:
     sqlite3 *db() const { return m_db; }
     bool failed() const { return m_failed; }
     QString lastError() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
-    bool exec(const QString &sql) { return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool exec(const QString &sql)
+    {
+        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
 
 private:
     sqlite3 *m_db = nullptr;
@@ -49,7 +52,8 @@ QString fillStore(Connection &connection, const wordlist::Words &words, const QB
         return connection.lastError();
     for (int length = shortestWord; length <= longestWord; ++length) {
         // NOCASE: the dialect's "mots = 'text'" compares without regard to case.
-        if (!connection.exec(QStringLiteral("CREATE TABLE tab%1 (mots TEXT NOT NULL COLLATE NOCASE, fc TEXT)").arg(length)) ||
+        if (!connection.exec(
+                QStringLiteral("CREATE TABLE tab%1 (mots TEXT NOT NULL COLLATE NOCASE, fc TEXT)").arg(length)) ||
             !connection.exec(QStringLiteral("CREATE INDEX tab%1_mots ON tab%1 (mots)").arg(length)))
             return connection.lastError();
     }
@@ -97,7 +101,8 @@ QString writeStore(const wordlist::Words &words, const QString &path, const QByt
     if (!reason.isEmpty())
         return reason;
     // The temporary file is private to its owner; a store is read by every user.
-    QFile::setPermissions(temporary.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(temporary.fileName(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     // rename() replaces the target in one step; QFile::rename() would refuse an existing one.
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return QStringLiteral("impossible de remplacer %1").arg(path);

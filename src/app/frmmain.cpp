@@ -152,9 +152,9 @@ void FrmMain::applyTheme(int index)
         widget->setPalette(palette);
     };
     setColour(this, QPalette::Window, colours.window);
-    const std::array<QPushButton *, 12> buttons{m_ui.Rverifier, m_ui.RCommand7, m_ui.RCommand5, m_ui.RCommand11,
-                                                m_ui.RCommand10, m_ui.RCommand9, m_ui.RImp,     m_ui.RCommand1,
-                                                m_ui.RCommand2,  m_ui.RCommand3, m_ui.Button1,  m_ui.Button2};
+    const std::array<QPushButton *, 12> buttons{m_ui.Rverifier,  m_ui.RCommand7, m_ui.RCommand5, m_ui.RCommand11,
+                                                m_ui.RCommand10, m_ui.RCommand9, m_ui.RImp,      m_ui.RCommand1,
+                                                m_ui.RCommand2,  m_ui.RCommand3, m_ui.Button1,   m_ui.Button2};
     for (QPushButton *button : buttons)
         setColour(button, QPalette::Button, colours.buttonBackground);
     for (QPushButton *button : buttons)

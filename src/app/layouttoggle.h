@@ -8,7 +8,13 @@
 namespace verbulon {
 
 // The three layouts of the main window, told apart by its outer size alone.
-enum class Layout { Compact, Wide, Tall, None };
+enum class Layout
+{
+    Compact,
+    Wide,
+    Tall,
+    None
+};
 
 inline constexpr QSize compactStartUnits{371, 287};
 inline constexpr QSize compactUnits{372, 287};

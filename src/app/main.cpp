@@ -10,8 +10,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    verbulon::FrmMain window({QCoreApplication::applicationDirPath(), QString::fromLatin1(verbulon::config::storeFileName),
-                              verbulon::config::databasePassword, {}});
+    verbulon::FrmMain window({QCoreApplication::applicationDirPath(),
+                              QString::fromLatin1(verbulon::config::storeFileName),
+                              verbulon::config::databasePassword,
+                              {}});
     window.show();
     return app.exec();
 }

@@ -8,7 +8,10 @@ namespace {
 Theme make(QColor window, QColor buttonBackground, QColor buttonText, QColor label1, QColor label9, QColor panel,
            QColor label8, QColor count)
 {
-    return {window, buttonBackground, buttonText, {label1, label9, panel, panel, panel, panel, panel, panel, label8, count}};
+    return {window,
+            buttonBackground,
+            buttonText,
+            {label1, label9, panel, panel, panel, panel, panel, panel, label8, count}};
 }
 
 const QColor lightGoldenrodYellow(250, 250, 210);

@@ -6,8 +6,7 @@ namespace verbulon {
 
 CliSurface::CliSurface(StoreLocation location, bool excludeConjugated)
     : m_location(std::move(location)), m_excludeConjugated(excludeConjugated)
-{
-}
+{}
 
 void CliSurface::typeEntry(const QString &text)
 {

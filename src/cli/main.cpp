@@ -18,31 +18,30 @@ namespace {
 
 constexpr int longestEntry = 15;
 
-const char *const usage =
-    "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
-    "\n"
-    "Lance une recherche de Verbulon et écrit les lignes de la liste de résultats,\n"
-    "une par ligne, sur la sortie standard ; le texte du compteur va sur la sortie\n"
-    "d'erreur.\n"
-    "\n"
-    "Commandes :\n"
-    "  verifier TEXTE          dit si TEXTE est un mot de la base\n"
-    "  anagrammes TEXTE        les anagrammes des lettres de TEXTE (jokers ? et *)\n"
-    "  lettres TEXTE N         les mots de N lettres formés avec les lettres de TEXTE\n"
-    "\n"
-    "TEXTE est le texte de la zone de saisie (15 caractères au plus) ; N est le nombre\n"
-    "de lettres tel qu'il serait tapé dans sa case, corrigé par les mêmes règles.\n"
-    "\n"
-    "Options :\n"
-    "  --sans-formes-conjuguees  laisse de côté les formes conjuguées des verbes\n"
-    "  --sql                     écrit chaque instruction SQL sur la sortie d'erreur\n"
-    "                            avant de l'exécuter\n"
-    "  --base FICHIER            lit la base de mots FICHIER au lieu de celle qui est\n"
-    "                            à côté du programme\n"
-    "  -h, --help                affiche cette aide\n"
-    "\n"
-    "Code de sortie : 0 recherche faite, 1 saisie refusée (message sur la sortie\n"
-    "d'erreur), 2 base de mots inutilisable.\n";
+const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
+                          "\n"
+                          "Lance une recherche de Verbulon et écrit les lignes de la liste de résultats,\n"
+                          "une par ligne, sur la sortie standard ; le texte du compteur va sur la sortie\n"
+                          "d'erreur.\n"
+                          "\n"
+                          "Commandes :\n"
+                          "  verifier TEXTE          dit si TEXTE est un mot de la base\n"
+                          "  anagrammes TEXTE        les anagrammes des lettres de TEXTE (jokers ? et *)\n"
+                          "  lettres TEXTE N         les mots de N lettres formés avec les lettres de TEXTE\n"
+                          "\n"
+                          "TEXTE est le texte de la zone de saisie (15 caractères au plus) ; N est le nombre\n"
+                          "de lettres tel qu'il serait tapé dans sa case, corrigé par les mêmes règles.\n"
+                          "\n"
+                          "Options :\n"
+                          "  --sans-formes-conjuguees  laisse de côté les formes conjuguées des verbes\n"
+                          "  --sql                     écrit chaque instruction SQL sur la sortie d'erreur\n"
+                          "                            avant de l'exécuter\n"
+                          "  --base FICHIER            lit la base de mots FICHIER au lieu de celle qui est\n"
+                          "                            à côté du programme\n"
+                          "  -h, --help                affiche cette aide\n"
+                          "\n"
+                          "Code de sortie : 0 recherche faite, 1 saisie refusée (message sur la sortie\n"
+                          "d'erreur), 2 base de mots inutilisable.\n";
 
 struct Command
 {
@@ -110,7 +109,9 @@ int main(int argc, char *argv[])
     const QFileInfo store(storePath);
     StoreLocation location{store.absolutePath(), store.fileName(), config::databasePassword, {}};
     if (printStatements)
-        location.statementObserver = [&err](const QString &statement) { err << statement << Qt::endl; };
+        location.statementObserver = [&err](const QString &statement) {
+            err << statement << Qt::endl;
+        };
 
     CliSurface surface(location, excludeConjugated);
     surface.typeEntry(entry);

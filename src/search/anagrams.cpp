@@ -27,11 +27,11 @@ QString anagrams::statement(const QString &prepared, bool excludeConjugated)
         first = false;
     }
     if (excludeConjugated)
-        sql += letters::conjugatedFilter;
+        sql += conjugatedFilter;
     return sql;
 }
 
-anagrams::Listing anagrams::listing(const QString &prepared, const QStringList &sortedWords)
+Listing anagrams::listing(const QString &prepared, const QStringList &sortedWords)
 {
     Listing out;
     if (sortedWords.isEmpty()) {
@@ -51,33 +51,14 @@ void anagrammes(SearchSurface &surface)
     const QString entry = tidyEntry(surface);
     if (entry.size() < 2)
         return;
-
-    surface.showBusy(false);
-    surface.hideCount();
-    surface.clearResult();
-    surface.clearHidden();
-    surface.setResultFontSize(12);
+    startSearch(surface, false);
 
     const QString prepared = letters::capitals(entry);
     BaseMots base(surface.storeLocation());
     base.open();
-    LecteurMots reader = base.execute(anagrams::statement(prepared, surface.excludeConjugated()));
-    while (reader.advance())
-        surface.addHidden(reader.word());
-
-    QStringList found;
-    for (int i = 0; i < surface.hiddenCount(); ++i)
-        found << surface.hiddenLine(i);
-    const anagrams::Listing out = anagrams::listing(prepared, found);
-    for (const QString &line : out.lines)
-        surface.addResult(line);
-    surface.hideBusy();
-    if (!out.countText.isEmpty()) {
-        surface.setCountText(out.countText);
-        surface.showCount();
-    }
-
-    reader.close();
+    present(surface,
+            anagrams::listing(
+                prepared, collectSorted(surface, base, anagrams::statement(prepared, surface.excludeConjugated()))));
     base.close();
 }
 

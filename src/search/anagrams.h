@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/searchframe.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,13 +22,7 @@ QString patternText(const QString &prepared);
 // The must-contain query on the table of the entry's length; prepared is the entry in capitals.
 QString statement(const QString &prepared, bool excludeConjugated);
 
-// What the result list shows for the sorted words found, and the count label's text (empty
-// when nothing was found and the label stays hidden).
-struct Listing
-{
-    QStringList lines;
-    QString countText;
-};
+// What the result list shows for the sorted words found.
 Listing listing(const QString &prepared, const QStringList &sortedWords);
 } // namespace anagrams
 

@@ -21,7 +21,6 @@ inline const QString patternOpen = QStringLiteral("'%");
 inline const QString patternClose = QStringLiteral("%'");
 inline const QString atMostOpen = QStringLiteral(" and not(mots like ");
 inline const QString atMostClose = QStringLiteral(")");
-inline const QString conjugatedFilter = QStringLiteral(" AND (fc IS NULL OR fc ='0')");
 
 // The greater of a and b; b when they are equal.
 qint64 max(const qint64 &a, const qint64 &b);

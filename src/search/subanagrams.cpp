@@ -25,11 +25,11 @@ QString subanagrams::statement(const QString &prepared, qint16 n, bool excludeCo
     for (const QString &run : groupes_lettres(sorted, 1))
         sql += letters::atMostClause(run);
     if (excludeConjugated)
-        sql += letters::conjugatedFilter;
+        sql += conjugatedFilter;
     return sql;
 }
 
-subanagrams::Listing subanagrams::listing(qint16 n, const QStringList &sortedWords)
+Listing subanagrams::listing(qint16 n, const QStringList &sortedWords)
 {
     Listing out;
     const QString count = QString::number(n);
@@ -52,12 +52,8 @@ void lettres(SearchSurface &surface)
     if (entry.size() < 2)
         return;
 
-    // This search alone paints the busy label before its query, which can take a while.
-    surface.showBusy(true);
-    surface.hideCount();
-    surface.clearResult();
-    surface.clearHidden();
-    surface.setResultFontSize(12);
+    // This search paints the busy label before its query, which can take a while.
+    startSearch(surface, true);
 
     // Read after the tidying: writing the entry back has already refilled the count box.
     const subanagrams::Validation check = subanagrams::validate(int(entry.size()), surface.letterCountText());
@@ -80,23 +76,9 @@ void tirage(SearchSurface &surface, qint16 n)
 
     BaseMots base(surface.storeLocation());
     base.open();
-    LecteurMots reader = base.execute(subanagrams::statement(prepared, n, surface.excludeConjugated()));
-    while (reader.advance())
-        surface.addHidden(reader.word());
-
-    QStringList found;
-    for (int i = 0; i < surface.hiddenCount(); ++i)
-        found << surface.hiddenLine(i);
-    const subanagrams::Listing out = subanagrams::listing(n, found);
-    for (const QString &line : out.lines)
-        surface.addResult(line);
-    if (!out.countText.isEmpty()) {
-        surface.setCountText(out.countText);
-        surface.showCount();
-    }
-    surface.hideBusy();
-
-    reader.close();
+    present(surface,
+            subanagrams::listing(
+                n, collectSorted(surface, base, subanagrams::statement(prepared, n, surface.excludeConjugated()))));
     base.close();
     surface.clearHidden();
 }

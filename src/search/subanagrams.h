@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/searchframe.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -37,13 +39,6 @@ Validation validate(int entryLength, const QString &letterCountText);
 // drawn; prepared is the entry in capitals.
 QString statement(const QString &prepared, qint16 n, bool excludeConjugated);
 
-// What the result list shows for the sorted words found, and the count label's text (empty
-// when nothing was found and the label stays hidden).
-struct Listing
-{
-    QStringList lines;
-    QString countText;
-};
 Listing listing(qint16 n, const QStringList &sortedWords);
 } // namespace subanagrams
 

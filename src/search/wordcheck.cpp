@@ -1,6 +1,7 @@
 #include "search/wordcheck.h"
 
 #include "search/entry.h"
+#include "search/searchframe.h"
 #include "search/searchsurface.h"
 #include "store/basemots.h"
 
@@ -8,9 +9,12 @@ namespace verbulon {
 
 QString wordcheck::statement(const QString &text, bool excludeConjugated)
 {
-    QString sql = QStringLiteral("Select * FROM tab") + QString::number(text.size()) + QStringLiteral(" WHERE mots = '") +
-                  text;
-    sql += excludeConjugated ? QStringLiteral("' AND (fc IS NULL OR fc ='0')") : QStringLiteral("'");
+    QString sql =
+        QStringLiteral("Select * FROM tab") + QString::number(text.size()) + QStringLiteral(" WHERE mots = '") + text;
+    // The closing quote and the filter come as one piece.
+    sql += u'\'';
+    if (excludeConjugated)
+        sql += conjugatedFilter;
     return sql;
 }
 

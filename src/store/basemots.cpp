@@ -40,7 +40,8 @@ void BaseMots::open()
 
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         close();
-        throw StoreError(Kind::MissingFile, QStringLiteral("Le fichier de mots %1 ne peut pas être lu.").arg(quoted(path)));
+        throw StoreError(Kind::MissingFile,
+                         QStringLiteral("Le fichier de mots %1 ne peut pas être lu.").arg(quoted(path)));
     }
     int rc = cipher::keyConnection(m_db, m_location.password);
     if (rc == SQLITE_OK)
@@ -80,8 +81,9 @@ LecteurMots BaseMots::execute(const QString &statement)
         throw error(rc);
     if (!prepared || QByteArray(tail).trimmed().size() > 0 || !sqlite3_stmt_readonly(prepared)) {
         sqlite3_finalize(prepared);
-        throw StoreError(Kind::BadStatement,
-                         QStringLiteral("L'instruction %1 n'est pas une seule lecture de la base.").arg(quoted(statement)));
+        throw StoreError(
+            Kind::BadStatement,
+            QStringLiteral("L'instruction %1 n'est pas une seule lecture de la base.").arg(quoted(statement)));
     }
     LecteurMots reader(this, prepared);
     reader.step();
@@ -114,8 +116,7 @@ LecteurMots::LecteurMots(const BaseMots *base, sqlite3_stmt *statement) : m_base
 LecteurMots::LecteurMots(LecteurMots &&other) noexcept
     : m_base(other.m_base), m_statement(std::exchange(other.m_statement, nullptr)), m_hasRow(other.m_hasRow),
       m_anyRow(other.m_anyRow), m_advanced(other.m_advanced)
-{
-}
+{}
 
 LecteurMots &LecteurMots::operator=(LecteurMots &&other) noexcept
 {
@@ -168,7 +169,8 @@ QString LecteurMots::column(int index) const
         return {};
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, index));
     if (!text)
-        throw StoreError(StoreError::Kind::DamagedFile, QStringLiteral("Le fichier de mots contient une ligne sans mot."));
+        throw StoreError(StoreError::Kind::DamagedFile,
+                         QStringLiteral("Le fichier de mots contient une ligne sans mot."));
     return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, index));
 }
 

@@ -97,7 +97,9 @@ std::optional<LikePattern> LikePattern::compile(std::string_view utf8, QString *
 void LikePattern::classify()
 {
     using Kind = Element::Kind;
-    const auto isRun = [](const Element &e) { return e.kind == Kind::AnyRun; };
+    const auto isRun = [](const Element &e) {
+        return e.kind == Kind::AnyRun;
+    };
     const auto runs = std::count_if(m_elements.begin(), m_elements.end(), isRun);
     if (runs == 0) {
         m_shape = Shape::Fixed;
@@ -108,8 +110,8 @@ void LikePattern::classify()
     if (isRun(m_elements.front()) && isRun(m_elements.back())) {
         bool alternating = true;
         for (std::size_t i = 1; i + 1 < m_elements.size(); ++i)
-            alternating = alternating && (i % 2 == 1 ? !isRun(m_elements[i]) && m_elements[i] == m_elements[1]
-                                                     : isRun(m_elements[i]));
+            alternating = alternating &&
+                          (i % 2 == 1 ? !isRun(m_elements[i]) && m_elements[i] == m_elements[1] : isRun(m_elements[i]));
         if (alternating) {
             m_shape = Shape::AtLeast;
             m_count = m_elements.size() / 2;

@@ -23,7 +23,13 @@ public:
 private:
     struct Element
     {
-        enum class Kind { Char, AnyChar, Set, AnyRun };
+        enum class Kind
+        {
+            Char,
+            AnyChar,
+            Set,
+            AnyRun
+        };
         Kind kind = Kind::Char;
         char32_t ch = 0;
         std::u32string set; // folded, sorted, without repeats
@@ -33,7 +39,15 @@ private:
     };
 
     // Shapes the searches emit, each with a cheaper test than the general matcher.
-    enum class Shape { General, Fixed, Prefix, Suffix, Contains, AtLeast };
+    enum class Shape
+    {
+        General,
+        Fixed,
+        Prefix,
+        Suffix,
+        Contains,
+        AtLeast
+    };
 
     void classify();
     bool matchesFolded(std::u32string_view word) const;

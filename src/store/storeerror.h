@@ -9,7 +9,15 @@ namespace verbulon {
 class StoreError : public std::runtime_error
 {
 public:
-    enum class Kind { MissingFile, WrongPassword, DamagedFile, UnknownTable, BadPattern, BadStatement };
+    enum class Kind
+    {
+        MissingFile,
+        WrongPassword,
+        DamagedFile,
+        UnknownTable,
+        BadPattern,
+        BadStatement
+    };
 
     StoreError(Kind kind, const QString &message);
 

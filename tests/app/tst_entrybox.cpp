@@ -90,11 +90,11 @@ void TestEntryBox::history_data()
     QTest::addColumn<QStringList>("entered");
     QTest::addColumn<QStringList>("history");
 
-    QTest::newRow("newest first, repeats apart kept") << QStringList{"maison", "chien", "maison"}
-                                                      << QStringList{"maison", "chien", "maison"};
+    QTest::newRow("newest first, repeats apart kept")
+        << QStringList{"maison", "chien", "maison"} << QStringList{"maison", "chien", "maison"};
     QTest::newRow("the same text twice: once") << QStringList{"maison", "maison"} << QStringList{"maison"};
-    QTest::newRow("other capitals: a second item") << QStringList{"maison", "Maison"}
-                                                   << QStringList{"Maison", "maison"};
+    QTest::newRow("other capitals: a second item")
+        << QStringList{"maison", "Maison"} << QStringList{"Maison", "maison"};
     QTest::newRow("an empty entry adds nothing") << QStringList{"maison", ""} << QStringList{"maison"};
 }
 
@@ -117,11 +117,18 @@ void TestEntryBox::lengthFollowers_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QStringList>("choices");
 
-    QTest::newRow("2 characters") << "ab" << " 2 + 1" << "n" << QStringList{};
-    QTest::newRow("3 characters") << "abc" << " 3 + 1" << " 2" << QStringList{};
-    QTest::newRow("7 characters") << "abcdefg" << " 7 + 1" << "6" << QStringList{"6", "5", "4", "3", "2"};
-    QTest::newRow("8 characters") << "abcdefgh" << " 8 + 1" << "7"
-                                  << QStringList{"7", "6", "5", "4", "3", "2"};
+    QTest::newRow("2 characters") << "ab"
+                                  << " 2 + 1"
+                                  << "n" << QStringList{};
+    QTest::newRow("3 characters") << "abc"
+                                  << " 3 + 1"
+                                  << " 2" << QStringList{};
+    QTest::newRow("7 characters") << "abcdefg"
+                                  << " 7 + 1"
+                                  << "6" << QStringList{"6", "5", "4", "3", "2"};
+    QTest::newRow("8 characters") << "abcdefgh"
+                                  << " 8 + 1"
+                                  << "7" << QStringList{"7", "6", "5", "4", "3", "2"};
 }
 
 void TestEntryBox::lengthFollowers()
@@ -148,10 +155,14 @@ void TestEntryBox::letterCountCorrections_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("too large: the largest") << "9" << "7";
-    QTest::newRow("1: n at once") << "1" << "n";
-    QTest::newRow("a number and more") << "3x" << "3x";
-    QTest::newRow("within the range") << "5" << "5";
+    QTest::newRow("too large: the largest") << "9"
+                                            << "7";
+    QTest::newRow("1: n at once") << "1"
+                                  << "n";
+    QTest::newRow("a number and more") << "3x"
+                                       << "3x";
+    QTest::newRow("within the range") << "5"
+                                      << "5";
 }
 
 void TestEntryBox::letterCountCorrections()
@@ -172,10 +183,12 @@ void TestEntryBox::searchesInTheWindow_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("countLabel");
 
-    QTest::newRow("anagrams") << "arbre" << "" << QStringList{"ARBRE =", "", "ARBRE", "BARRE", ""}
-                              << "2 anagramme(s)";
-    QTest::newRow("no anagram") << "xyz" << "" << QStringList{"     XYZ", "pas d'anagramme", ""} << "";
-    QTest::newRow("lettres") << "arbre" << "4" << QStringList{"   4 lettres :", "     ABER", "     ERRA", "     RARE", "     "}
+    QTest::newRow("anagrams") << "arbre"
+                              << "" << QStringList{"ARBRE =", "", "ARBRE", "BARRE", ""} << "2 anagramme(s)";
+    QTest::newRow("no anagram") << "xyz"
+                                << "" << QStringList{"     XYZ", "pas d'anagramme", ""} << "";
+    QTest::newRow("lettres") << "arbre"
+                             << "4" << QStringList{"   4 lettres :", "     ABER", "     ERRA", "     RARE", "     "}
                              << "3 mot(s)";
 }
 

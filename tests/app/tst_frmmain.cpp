@@ -153,8 +153,8 @@ void TestFrmMain::pickTheme_data()
     const QColor violet(148, 0, 211), dim(105, 105, 105);
     QTest::newRow("Saumon") << 0 << QColor(197, 135, 129) << goldenrod << black << white << white << white << white
                             << white;
-    QTest::newRow("Gris-Vert") << 1 << QColor(124, 114, 90) << QColor(250, 250, 169) << black << wheat << wheat
-                               << wheat << wheat << wheat;
+    QTest::newRow("Gris-Vert") << 1 << QColor(124, 114, 90) << QColor(250, 250, 169) << black << wheat << wheat << wheat
+                               << wheat << wheat;
     QTest::newRow("Beige") << 2 << QColor(222, 208, 126) << goldenrod << black << violet << violet << violet << violet
                            << QColor(0, 64, 0);
     QTest::newRow("Rouille") << 3 << QColor(210, 180, 140) << goldenrod << QColor(128, 0, 0) << white << dim << dim
@@ -185,8 +185,9 @@ void TestFrmMain::pickTheme()
         c.aaa[std::size_t(index)]->trigger();
 
         QCOMPARE(colourOf(frm.get(), QPalette::Window), window);
-        for (const QPushButton *button : {c.Rverifier, c.RCommand7, c.RCommand5, c.RCommand11, c.RCommand10, c.RCommand9,
-                                          c.RImp, c.RCommand1, c.RCommand2, c.RCommand3, c.Button1, c.Button2}) {
+        for (const QPushButton *button :
+             {c.Rverifier, c.RCommand7, c.RCommand5, c.RCommand11, c.RCommand10, c.RCommand9, c.RImp, c.RCommand1,
+              c.RCommand2, c.RCommand3, c.Button1, c.Button2}) {
             QCOMPARE(colourOf(button, QPalette::Button), buttonBackground);
             QCOMPARE(colourOf(button, QPalette::ButtonText), buttonText);
         }
@@ -309,8 +310,8 @@ void TestFrmMain::wordCheck_data()
     QTest::newRow("not a word") << true << "maisin" << QStringList{"mot non valide"} << "maisin";
     QTest::newRow("conjugated, included") << true << "mangeais" << QStringList{"   mot valable"} << "mangeais";
     QTest::newRow("conjugated, left out") << false << "mangeais" << QStringList{"mot non valide"} << "mangeais";
-    QTest::newRow("apostrophe and outer blanks") << true << " aujourd'hui " << QStringList{"mot non valide"}
-                                                 << "aujourd hui";
+    QTest::newRow("apostrophe and outer blanks")
+        << true << " aujourd'hui " << QStringList{"mot non valide"} << "aujourd hui";
 }
 
 void TestFrmMain::wordCheck()

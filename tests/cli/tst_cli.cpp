@@ -79,19 +79,22 @@ void TestCli::wordCheck_data()
     QTest::addColumn<int>("exitCode");
 
     QTest::newRow("a word") << QStringList{"verifier", "maison"} << QStringList{"   mot valable"} << "" << 0;
-    QTest::newRow("a conjugated form left out") << QStringList{"--sans-formes-conjuguees", "verifier", "mangeais"}
-                                                << QStringList{"mot non valide"} << "" << 0;
-    QTest::newRow("a conjugated form included") << QStringList{"verifier", "mangeais"}
-                                                << QStringList{"   mot valable"} << "" << 0;
+    QTest::newRow("a conjugated form left out")
+        << QStringList{"--sans-formes-conjuguees", "verifier", "mangeais"} << QStringList{"mot non valide"} << "" << 0;
+    QTest::newRow("a conjugated form included")
+        << QStringList{"verifier", "mangeais"} << QStringList{"   mot valable"} << "" << 0;
     QTest::newRow("joker refused") << QStringList{"verifier", "MA?SON"} << QStringList{}
-                                   << "La vérification de mot est impossible avec un joker\n" << 1;
+                                   << "La vérification de mot est impossible avec un joker\n"
+                                   << 1;
     QTest::newRow("statements on standard error")
         << QStringList{"--sql", "--sans-formes-conjuguees", "verifier", "Maison"} << QStringList{"   mot valable"}
-        << "Select * FROM tab6 WHERE mots = 'Maison' AND (fc IS NULL OR fc ='0')\n" << 0;
+        << "Select * FROM tab6 WHERE mots = 'Maison' AND (fc IS NULL OR fc ='0')\n"
+        << 0;
     QTest::newRow("more than 15 characters") << QStringList{"verifier", "anticonstitution"} << QStringList{}
-                                             << "La zone de saisie n'accepte que 15 caractères au plus.\n" << 1;
-    QTest::newRow("no store") << QStringList{"--base", "/nonexistent/store.db", "verifier", "maison"}
-                              << QStringList{} << "Le fichier de mots « /nonexistent/store.db » est introuvable.\n"
+                                             << "La zone de saisie n'accepte que 15 caractères au plus.\n"
+                                             << 1;
+    QTest::newRow("no store") << QStringList{"--base", "/nonexistent/store.db", "verifier", "maison"} << QStringList{}
+                              << "Le fichier de mots « /nonexistent/store.db » est introuvable.\n"
                               << 2;
 }
 

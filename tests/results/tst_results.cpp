@@ -25,11 +25,10 @@ void TestResults::hiddenOrder_data()
     QTest::newRow("capitals") << QStringList{"ZOO", "ABRI", "MAIS"} << QStringList{"ABRI", "MAIS", "ZOO"};
     QTest::newRow("equal lines kept") << QStringList{"MAIS", "ABRI", "MAIS"} << QStringList{"ABRI", "MAIS", "MAIS"};
     QTest::newRow("prefix first") << QStringList{"ABRIS", "ABRI"} << QStringList{"ABRI", "ABRIS"};
-    QTest::newRow("N+1 lines, by character codes")
-        << QStringList{"+S = MAISONS", "+E = MAISONE", "+AS = SAISON"}
-        << QStringList{"+AS = SAISON", "+E = MAISONE", "+S = MAISONS"};
-    QTest::newRow("case decides only between equal letters") << QStringList{"b", "B", "a"}
-                                                             << QStringList{"a", "b", "B"};
+    QTest::newRow("N+1 lines, by character codes") << QStringList{"+S = MAISONS", "+E = MAISONE", "+AS = SAISON"}
+                                                   << QStringList{"+AS = SAISON", "+E = MAISONE", "+S = MAISONS"};
+    QTest::newRow("case decides only between equal letters")
+        << QStringList{"b", "B", "a"} << QStringList{"a", "b", "B"};
 }
 
 void TestResults::hiddenOrder()

@@ -53,18 +53,24 @@ void TestWordCheck::verdict_data()
     QTest::addColumn<QString>("entryAfter");
     QTest::addColumn<QString>("sql");
 
-    QTest::newRow("small letters found") << "maison" << false << "   mot valable" << "maison"
+    QTest::newRow("small letters found") << "maison" << false << "   mot valable"
+                                         << "maison"
                                          << "Select * FROM tab6 WHERE mots = 'maison'";
-    QTest::newRow("conjugated form, included") << "mangeais" << false << "   mot valable" << "mangeais"
+    QTest::newRow("conjugated form, included") << "mangeais" << false << "   mot valable"
+                                               << "mangeais"
                                                << "Select * FROM tab8 WHERE mots = 'mangeais'";
     QTest::newRow("conjugated form, left out")
-        << "mangeais" << true << "mot non valide" << "mangeais"
+        << "mangeais" << true << "mot non valide"
+        << "mangeais"
         << "Select * FROM tab8 WHERE mots = 'mangeais' AND (fc IS NULL OR fc ='0')";
-    QTest::newRow("plain word, left out") << "MAISON" << true << "   mot valable" << "MAISON"
+    QTest::newRow("plain word, left out") << "MAISON" << true << "   mot valable"
+                                          << "MAISON"
                                           << "Select * FROM tab6 WHERE mots = 'MAISON' AND (fc IS NULL OR fc ='0')";
-    QTest::newRow("apostrophe and outer blanks") << " aujourd'hui " << false << "mot non valide" << "aujourd hui"
+    QTest::newRow("apostrophe and outer blanks") << " aujourd'hui " << false << "mot non valide"
+                                                 << "aujourd hui"
                                                  << "Select * FROM tab11 WHERE mots = 'aujourd hui'";
-    QTest::newRow("* looked up as itself") << "MAIS*N" << false << "mot non valide" << "MAIS*N"
+    QTest::newRow("* looked up as itself") << "MAIS*N" << false << "mot non valide"
+                                           << "MAIS*N"
                                            << "Select * FROM tab6 WHERE mots = 'MAIS*N'";
 }
 
@@ -78,7 +84,9 @@ void TestWordCheck::verdict()
 
     StoreLocation location = m_store.location();
     QStringList statements;
-    location.statementObserver = [&statements](const QString &s) { statements << s; };
+    location.statementObserver = [&statements](const QString &s) {
+        statements << s;
+    };
     FakeSurface surface(location);
     surface.entry = typed;
     surface.exclude = exclude;

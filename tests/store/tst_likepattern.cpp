@@ -21,43 +21,80 @@ void TestLikePattern::matches_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("expected");
 
-    QTest::newRow("plain letters: the equal word") << "MAISON" << "MAISON" << true;
-    QTest::newRow("plain letters: another case") << "Maison" << "MAISON" << true;
-    QTest::newRow("plain letters: whole word only") << "MAISON" << "MAISONS" << false;
-    QTest::newRow("accented letters ignore case") << "élan" << "ÉLAN" << true;
-    QTest::newRow("accented letter is not its bare letter") << "ELAN" << "ÉLAN" << false;
-    QTest::newRow("% alone: any word") << "%" << "ZYTHUM" << true;
-    QTest::newRow("% alone: the empty word") << "%" << "" << true;
-    QTest::newRow("%% means %") << "%%%" << "AB" << true;
-    QTest::newRow("prefix") << "ABC%" << "ABCDE" << true;
-    QTest::newRow("prefix elsewhere") << "ABC%" << "XABC" << false;
-    QTest::newRow("suffix") << "%ABC" << "XYABC" << true;
-    QTest::newRow("suffix elsewhere") << "%ABC" << "ABCX" << false;
-    QTest::newRow("contains") << "%RBR%" << "ARBRE" << true;
-    QTest::newRow("contains, small letters") << "%rbr%" << "ARBRE" << true;
-    QTest::newRow("contains: no") << "%RBX%" << "ARBRE" << false;
-    QTest::newRow("_ one character") << "A_C" << "ABC" << true;
-    QTest::newRow("_ not two") << "A_C" << "ABBC" << false;
-    QTest::newRow("_ not none") << "A_C" << "AC" << false;
-    QTest::newRow("at least two R") << "%R%R%" << "ARBRE" << true;
-    QTest::newRow("at least three R") << "%R%R%R%" << "ARBRE" << false;
-    QTest::newRow("at least two, small letters") << "%e%e%" << "EPEE" << true;
-    QTest::newRow("%_%_% length at least two") << "%_%_%" << "AB" << true;
-    QTest::newRow("%_%_% not one") << "%_%_%" << "A" << false;
-    QTest::newRow("set: every letter in it") << "[ABERR][ABERR][ABERR]" << "BAR" << true;
-    QTest::newRow("set: a letter outside") << "[ABERR][ABERR][ABERR]" << "BAS" << false;
-    QTest::newRow("set: length must agree") << "[ABERR][ABERR]" << "BAR" << false;
-    QTest::newRow("set: repeats change nothing") << "[AAB]" << "B" << true;
-    QTest::newRow("set: small letters") << "[ab][ab]" << "BA" << true;
-    QTest::newRow("set: * is itself") << "[*AB]" << "*" << true;
-    QTest::newRow("set in a general pattern") << "%[XY]%E" << "AXBE" << true;
-    QTest::newRow("general: backtracking") << "%AB%AB" << "ABXABAB" << true;
-    QTest::newRow("general: no") << "%AB%AC" << "ABXABAB" << false;
-    QTest::newRow("* and ? are ordinary") << "MAIS*N" << "MAISON" << false;
-    QTest::newRow("* matches itself") << "A*" << "A*" << true;
-    QTest::newRow("] alone is ordinary") << "A]" << "A]" << true;
-    QTest::newRow("empty pattern: the empty word") << "" << "" << true;
-    QTest::newRow("empty pattern: no other") << "" << "A" << false;
+    QTest::newRow("plain letters: the equal word") << "MAISON"
+                                                   << "MAISON" << true;
+    QTest::newRow("plain letters: another case") << "Maison"
+                                                 << "MAISON" << true;
+    QTest::newRow("plain letters: whole word only") << "MAISON"
+                                                    << "MAISONS" << false;
+    QTest::newRow("accented letters ignore case") << "élan"
+                                                  << "ÉLAN" << true;
+    QTest::newRow("accented letter is not its bare letter") << "ELAN"
+                                                            << "ÉLAN" << false;
+    QTest::newRow("% alone: any word") << "%"
+                                       << "ZYTHUM" << true;
+    QTest::newRow("% alone: the empty word") << "%"
+                                             << "" << true;
+    QTest::newRow("%% means %") << "%%%"
+                                << "AB" << true;
+    QTest::newRow("prefix") << "ABC%"
+                            << "ABCDE" << true;
+    QTest::newRow("prefix elsewhere") << "ABC%"
+                                      << "XABC" << false;
+    QTest::newRow("suffix") << "%ABC"
+                            << "XYABC" << true;
+    QTest::newRow("suffix elsewhere") << "%ABC"
+                                      << "ABCX" << false;
+    QTest::newRow("contains") << "%RBR%"
+                              << "ARBRE" << true;
+    QTest::newRow("contains, small letters") << "%rbr%"
+                                             << "ARBRE" << true;
+    QTest::newRow("contains: no") << "%RBX%"
+                                  << "ARBRE" << false;
+    QTest::newRow("_ one character") << "A_C"
+                                     << "ABC" << true;
+    QTest::newRow("_ not two") << "A_C"
+                               << "ABBC" << false;
+    QTest::newRow("_ not none") << "A_C"
+                                << "AC" << false;
+    QTest::newRow("at least two R") << "%R%R%"
+                                    << "ARBRE" << true;
+    QTest::newRow("at least three R") << "%R%R%R%"
+                                      << "ARBRE" << false;
+    QTest::newRow("at least two, small letters") << "%e%e%"
+                                                 << "EPEE" << true;
+    QTest::newRow("%_%_% length at least two") << "%_%_%"
+                                               << "AB" << true;
+    QTest::newRow("%_%_% not one") << "%_%_%"
+                                   << "A" << false;
+    QTest::newRow("set: every letter in it") << "[ABERR][ABERR][ABERR]"
+                                             << "BAR" << true;
+    QTest::newRow("set: a letter outside") << "[ABERR][ABERR][ABERR]"
+                                           << "BAS" << false;
+    QTest::newRow("set: length must agree") << "[ABERR][ABERR]"
+                                            << "BAR" << false;
+    QTest::newRow("set: repeats change nothing") << "[AAB]"
+                                                 << "B" << true;
+    QTest::newRow("set: small letters") << "[ab][ab]"
+                                        << "BA" << true;
+    QTest::newRow("set: * is itself") << "[*AB]"
+                                      << "*" << true;
+    QTest::newRow("set in a general pattern") << "%[XY]%E"
+                                              << "AXBE" << true;
+    QTest::newRow("general: backtracking") << "%AB%AB"
+                                           << "ABXABAB" << true;
+    QTest::newRow("general: no") << "%AB%AC"
+                                 << "ABXABAB" << false;
+    QTest::newRow("* and ? are ordinary") << "MAIS*N"
+                                          << "MAISON" << false;
+    QTest::newRow("* matches itself") << "A*"
+                                      << "A*" << true;
+    QTest::newRow("] alone is ordinary") << "A]"
+                                         << "A]" << true;
+    QTest::newRow("empty pattern: the empty word") << ""
+                                                   << "" << true;
+    QTest::newRow("empty pattern: no other") << ""
+                                             << "A" << false;
 }
 
 void TestLikePattern::matches()

@@ -27,20 +27,34 @@ void TestWordList::normalise_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("word"); // empty: dropped
 
-    QTest::newRow("capitals") << "maison" << "MAISON";
-    QTest::newRow("acute accent") << "été" << "ETE";
-    QTest::newRow("cedilla") << "garçon" << "GARCON";
-    QTest::newRow("capital with accent") << "Élan" << "ELAN";
-    QTest::newRow("oe ligature") << "œuvre" << "OEUVRE";
-    QTest::newRow("ae ligature") << "tænia" << "TAENIA";
-    QTest::newRow("apostrophe between letters") << "aujourd'hui" << "AUJOURDHUI";
-    QTest::newRow("typographic apostrophe") << "presqu’île" << "PRESQUILE";
-    QTest::newRow("apostrophe at the end") << "entr'" << "";
-    QTest::newRow("hyphen") << "arc-en-ciel" << "";
-    QTest::newRow("digit") << "1er" << "";
-    QTest::newRow("one letter") << "a" << "";
-    QTest::newRow("fifteen letters") << "anticonstitutio" << "ANTICONSTITUTIO";
-    QTest::newRow("sixteen letters") << "anticonstitution" << "";
+    QTest::newRow("capitals") << "maison"
+                              << "MAISON";
+    QTest::newRow("acute accent") << "été"
+                                  << "ETE";
+    QTest::newRow("cedilla") << "garçon"
+                             << "GARCON";
+    QTest::newRow("capital with accent") << "Élan"
+                                         << "ELAN";
+    QTest::newRow("oe ligature") << "œuvre"
+                                 << "OEUVRE";
+    QTest::newRow("ae ligature") << "tænia"
+                                 << "TAENIA";
+    QTest::newRow("apostrophe between letters") << "aujourd'hui"
+                                                << "AUJOURDHUI";
+    QTest::newRow("typographic apostrophe") << "presqu’île"
+                                            << "PRESQUILE";
+    QTest::newRow("apostrophe at the end") << "entr'"
+                                           << "";
+    QTest::newRow("hyphen") << "arc-en-ciel"
+                            << "";
+    QTest::newRow("digit") << "1er"
+                           << "";
+    QTest::newRow("one letter") << "a"
+                                << "";
+    QTest::newRow("fifteen letters") << "anticonstitutio"
+                                     << "ANTICONSTITUTIO";
+    QTest::newRow("sixteen letters") << "anticonstitution"
+                                     << "";
 }
 
 void TestWordList::normalise()
@@ -81,8 +95,7 @@ void TestWordList::writeAndDump()
     const wordlist::Words words{{"ARBRE", false}, {"AI", false}, {"MANGEAIS", true}};
     QCOMPARE(writeStore(words, path, config::databasePassword), QString());
     QString error;
-    QCOMPARE(dumpStore(path, config::databasePassword, &error),
-             (QStringList{"AI\t0", "ARBRE\t0", "MANGEAIS\t1"}));
+    QCOMPARE(dumpStore(path, config::databasePassword, &error), (QStringList{"AI\t0", "ARBRE\t0", "MANGEAIS\t1"}));
     QVERIFY(error.isEmpty());
     QVERIFY(dumpStore(path, "WRONGPASSWORD1", &error).isEmpty());
     QVERIFY(error.contains(QStringLiteral("mot de passe")));
