@@ -68,7 +68,9 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(
         QStringLiteral("Construit la base de mots à partir d'une liste (lignes « MOT<TAB>fc » ou un mot par "
                        "ligne, lue sur l'entrée standard sans LISTE), ou écrit une base sous forme de liste."));
-    parser.addHelpOption();
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Affiche cette aide."));
+    parser.addOption(helpOption);
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Écrit la base dans FICHIER."),
                                        QStringLiteral("FICHIER"));
     const QCommandLineOption dumpOption(QStringLiteral("dump"), QStringLiteral("Écrit la base FICHIER en liste triée."),
@@ -77,7 +79,18 @@ int main(int argc, char *argv[])
     parser.addOption(dumpOption);
     parser.addPositionalArgument(QStringLiteral("LISTE"), QStringLiteral("La liste de mots (UTF-8)."),
                                  QStringLiteral("[LISTE]"));
-    parser.process(app);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        err << "verbulon-mkstore : option inconnue ou sans sa valeur ; voir --help\n";
+        return 1;
+    }
+    if (parser.isSet(helpOption)) {
+        // Qt writes its headings in English.
+        out << parser.helpText()
+                   .replace(QStringLiteral("Usage:"), QStringLiteral("Usage :"))
+                   .replace(QStringLiteral("Options:"), QStringLiteral("Options :"))
+                   .replace(QStringLiteral("Arguments:"), QStringLiteral("Arguments :"));
+        return 0;
+    }
 
     const QStringList lists = parser.positionalArguments();
     if (parser.isSet(dumpOption) == parser.isSet(outOption) || lists.size() > 1 ||
