@@ -45,6 +45,7 @@ private slots:
     void toggleFocusOnCurrentCell();
     void wordCheck_data();
     void wordCheck();
+    void resultFontSizeKept();
     void storeFailureAtStart();
     void quit();
 
@@ -331,6 +332,23 @@ void TestFrmMain::wordCheck()
     QCOMPARE(frm->resultModel().rowCount(), lines.size());
     QCOMPARE(c.SaisieCBox->currentText(), entryAfter);
     QVERIFY(messagebox::takeRecorded().isEmpty());
+}
+
+// The size a search sets stays until the next search that passes its early end.
+void TestFrmMain::resultFontSizeKept()
+{
+    const auto frm = makeWindow();
+    const ui::MainWindowUi &c = frm->controls();
+    frm->setResultFontSize(10);
+    QCOMPARE(c.result->font().pointSize(), 10);
+    QTest::keyClicks(c.SaisieCBox, QStringLiteral("m"));
+    QTest::mouseClick(c.Rverifier, Qt::LeftButton);
+    QCOMPARE(c.result->font().pointSize(), 10);
+    QCOMPARE(c.result->font().family(), QStringLiteral("Courier New"));
+    QTest::keyClicks(c.SaisieCBox, QStringLiteral("aison"));
+    QTest::mouseClick(c.Rverifier, Qt::LeftButton);
+    QCOMPARE(c.result->font().pointSize(), 12);
+    QCOMPARE(frm->resultModel().lines(), QStringList{"   mot valable"});
 }
 
 void TestFrmMain::storeFailureAtStart()
