@@ -1,6 +1,6 @@
 #include "app/layoutunits.h"
 
-#include <cmath>
+#include "search/numbers.h"
 
 namespace verbulon {
 
@@ -11,8 +11,8 @@ float layoutUnit(int pictureSitePixels)
 
 int toPixels(float units, float unit)
 {
-    const float product = units * unit;
-    return int(std::nearbyint(product)); // the default rounding mode rounds halves to even
+    const float product = units * unit; // single precision, as the layout is computed
+    return int(roundHalfEven(product));
 }
 
 } // namespace verbulon
