@@ -12,10 +12,6 @@
 
 namespace verbulon::ui {
 
-namespace {
-constexpr qsizetype longestEntry = 15;
-}
-
 EntryBox::EntryBox(QComboBox *entry, QPushButton *nPlusOne, QComboBox *letterCount, QListView *result, QObject *parent)
     : QObject(parent), m_entry(entry), m_nPlusOne(nPlusOne), m_letterCount(letterCount), m_result(result)
 {
@@ -74,7 +70,7 @@ void EntryBox::result_SelectedIndexChanged(int row)
     if (row < 0)
         return;
     const QString line = m_result->model()->index(row, 0).data().toString();
-    m_entry->setEditText(entryrules::cleanedResultLine(line).left(longestEntry));
+    m_entry->setEditText(entryrules::cleanedResultLine(line));
     addToHistory(m_entry->currentText());
 }
 
