@@ -49,12 +49,21 @@ std::array<int, 26> letterCounts(const QString &word)
     return counts;
 }
 
+// How many of the words have letter counts that the predicate accepts.
+template <typename Fits> int countFitting(const QStringList &words, Fits fits)
+{
+    int found = 0;
+    for (const QString &word : words)
+        found += fits(letterCounts(word));
+    return found;
+}
+
 void BM_Anagrams(benchmark::State &state)
 {
     const Draw &draw = draws[state.range(0)];
     for (auto _ : state) {
         CliSurface surface(store, false);
-        surface.typeEntry(QString::fromLatin1(draw.letters));
+        surface.setEntryText(QString::fromLatin1(draw.letters));
         runSearch(surface, anagrammes);
         benchmark::DoNotOptimize(surface.resultLines());
     }
@@ -67,17 +76,13 @@ void BM_AnagramsScan(benchmark::State &state)
     const QString letters = QString::fromLatin1(draw.letters);
     const std::array<int, 26> drawn = letterCounts(letters);
     const QStringList &words = tableWords(int(letters.size()));
-    for (auto _ : state) {
-        int found = 0;
-        for (const QString &word : words) {
-            const std::array<int, 26> counts = letterCounts(word);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countFitting(words, [&](const std::array<int, 26> &counts) {
             int missing = 0;
             for (std::size_t i = 0; i < 26; ++i)
                 missing += std::max(0, counts[i] - drawn[i]);
-            found += missing <= draw.jokers;
-        }
-        benchmark::DoNotOptimize(found);
-    }
+            return missing <= draw.jokers;
+        }));
     state.SetLabel(draw.letters);
 }
 
@@ -89,7 +94,7 @@ void BM_SubAnagrams(benchmark::State &state)
     const QString letters = QString::fromLatin1(draw.letters);
     for (auto _ : state) {
         CliSurface surface(store, false);
-        surface.typeEntry(letters);
+        surface.setEntryText(letters);
         surface.typeLetterCount(QString::number(letters.size() - 1));
         runSearch(surface, lettres);
         benchmark::DoNotOptimize(surface.resultLines());
@@ -103,17 +108,13 @@ void BM_SubAnagramsScan(benchmark::State &state)
     const QString letters = QString::fromLatin1(draw.letters);
     const std::array<int, 26> drawn = letterCounts(letters);
     const QStringList &words = tableWords(int(letters.size()) - 1);
-    for (auto _ : state) {
-        int found = 0;
-        for (const QString &word : words) {
-            const std::array<int, 26> counts = letterCounts(word);
-            bool fits = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countFitting(words, [&](const std::array<int, 26> &counts) {
             for (std::size_t i = 0; i < 26; ++i)
-                fits = fits && counts[i] <= drawn[i];
-            found += fits;
-        }
-        benchmark::DoNotOptimize(found);
-    }
+                if (counts[i] > drawn[i])
+                    return false;
+            return true;
+        }));
     state.SetLabel(draw.letters);
 }
 

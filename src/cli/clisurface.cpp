@@ -8,26 +8,16 @@ CliSurface::CliSurface(StoreLocation location, bool excludeConjugated)
     : m_location(std::move(location)), m_excludeConjugated(excludeConjugated)
 {}
 
-void CliSurface::typeEntry(const QString &text)
-{
-    setEntryText(text);
-}
-
-void CliSurface::typeLetterCount(const QString &text)
-{
-    setLetterCount(text);
-}
-
 void CliSurface::setEntryText(const QString &text)
 {
     if (text == m_entry)
         return;
     m_entry = text;
     // As in the window, the entry's length rebuilds the letter-count box.
-    setLetterCount(entryrules::letterCountBox(m_entry.size()).text);
+    typeLetterCount(entryrules::letterCountBox(m_entry.size()).text);
 }
 
-void CliSurface::setLetterCount(const QString &text)
+void CliSurface::typeLetterCount(const QString &text)
 {
     m_letterCount = entryrules::correctedLetterCount(text, m_entry.size());
 }

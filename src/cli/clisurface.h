@@ -14,8 +14,7 @@ class CliSurface : public SearchSurface
 public:
     CliSurface(StoreLocation location, bool excludeConjugated);
 
-    // Types the entry and the letter count as the player would, through their boxes' rules.
-    void typeEntry(const QString &text);
+    // Types the letter count as the player would; the box corrects it for the entry's length.
     void typeLetterCount(const QString &text);
 
     QStringList resultLines() const { return m_result; }
@@ -46,8 +45,6 @@ public:
     StoreLocation storeLocation() const override { return m_location; }
 
 private:
-    void setLetterCount(const QString &text);
-
     StoreLocation m_location;
     bool m_excludeConjugated;
     QString m_entry;

@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
         };
 
     CliSurface surface(location, excludeConjugated);
-    surface.typeEntry(entry);
+    surface.setEntryText(entry);
     if (command->arguments == 2)
         surface.typeLetterCount(words.at(2));
     runSearch(surface, command->run);

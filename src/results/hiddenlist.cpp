@@ -15,6 +15,19 @@ bool isPlainCapitals(const QString &line)
                        [](QChar c) { return (c >= u'A' && c <= u'Z') || c == u'+' || c == u' ' || c == u'='; });
 }
 
+void sortLines(QStringList &lines, const QCollator &collator)
+{
+    if (std::all_of(lines.cbegin(), lines.cend(), isPlainCapitals)) {
+        std::stable_sort(lines.begin(), lines.end());
+        return;
+    }
+    // Ties of the collation fall back to character codes, so the order stays total.
+    std::stable_sort(lines.begin(), lines.end(), [&collator](const QString &a, const QString &b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
 } // namespace
 
 HiddenList::HiddenList() : m_collator(QLocale())
@@ -46,19 +59,6 @@ void HiddenList::sortIfNeeded() const
         return;
     sortLines(m_lines, m_collator);
     m_sorted = true;
-}
-
-void HiddenList::sortLines(QStringList &lines, const QCollator &collator)
-{
-    if (std::all_of(lines.cbegin(), lines.cend(), isPlainCapitals)) {
-        std::stable_sort(lines.begin(), lines.end());
-        return;
-    }
-    // Ties of the collation fall back to character codes, so the order stays total.
-    std::stable_sort(lines.begin(), lines.end(), [&collator](const QString &a, const QString &b) {
-        const int order = collator.compare(a, b);
-        return order != 0 ? order < 0 : a < b;
-    });
 }
 
 } // namespace verbulon

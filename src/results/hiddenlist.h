@@ -6,7 +6,9 @@
 
 namespace verbulon {
 
-// The hidden list that keeps the collected lines in ascending order, equal lines side by side.
+// The hidden list that keeps the collected lines in ascending order, equal lines side by side:
+// letters alphabetically by the user's language rules, letter case deciding only between
+// otherwise equal lines, and character-code order for lines of plain capitals.
 // Lines are appended as they come and sorted once when first read, instead of one insertion
 // into the middle per word.
 class HiddenList
@@ -19,10 +21,6 @@ public:
     int count() const { return int(m_lines.size()); }
     // line(count()) is the empty text.
     QString line(int index) const;
-
-    // The collation: letters alphabetically by the user's language rules, letter case deciding
-    // only between otherwise equal lines; character-code order for lines of plain capitals.
-    static void sortLines(QStringList &lines, const QCollator &collator);
 
 private:
     void sortIfNeeded() const;

@@ -1,7 +1,5 @@
 #include "ui/fonts.h"
 
-#include <QFontDatabase>
-
 namespace verbulon::ui {
 
 // The stand-ins are given to each font as its own family list (QFont::setFamilies) rather than
@@ -12,39 +10,9 @@ namespace verbulon::ui {
 
 namespace {
 
-// Name fragments of handwriting and script faces that Linux desktops commonly ship.
-const QStringList &handwritingHints()
-{
-    static const QStringList hints{
-        QStringLiteral("Segoe Print"), QStringLiteral("Comic"),  QStringLiteral("Handwriting"),
-        QStringLiteral("Hand"),        QStringLiteral("Script"), QStringLiteral("Chancery"),
-        QStringLiteral("Chorus"),      QStringLiteral("Z003"),   QStringLiteral("Purisa"),
-        QStringLiteral("Kalam"),       QStringLiteral("Caveat"), QStringLiteral("Brush"),
-    };
-    return hints;
-}
-
-// Installed handwriting faces, in the order of handwritingHints() (the closer look-alikes first).
-QStringList installedHandwritingFamilies()
-{
-    const QStringList installed = QFontDatabase::families();
-    QStringList found;
-    for (const QString &hint : handwritingHints()) {
-        for (const QString &family : installed) {
-            if (family.contains(hint, Qt::CaseInsensitive) && !found.contains(family))
-                found.append(family);
-        }
-    }
-    return found;
-}
-
 QFont::StyleHint styleHintFor(const QString &family)
 {
-    if (family == CourierNew)
-        return QFont::TypeWriter;
-    if (family == SegoePrint)
-        return QFont::Cursive;
-    return QFont::SansSerif;
+    return family == CourierNew ? QFont::TypeWriter : QFont::SansSerif;
 }
 
 } // namespace
@@ -58,12 +26,6 @@ QStringList fallbackFamilies(const QString &family)
         families << QStringLiteral("Liberation Sans");
     } else if (family == CourierNew) {
         families << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono");
-    } else if (family == SegoePrint) {
-        for (const QString &face : installedHandwritingFamilies()) {
-            if (!families.contains(face))
-                families << face;
-        }
-        families << QStringLiteral("DejaVu Sans") << QStringLiteral("Liberation Sans");
     }
     return families;
 }

@@ -13,16 +13,9 @@ class ResultRowDelegate : public QStyledItemDelegate
 public:
     static constexpr int DesignedRowHeight = 18;
 
-    explicit ResultRowDelegate(QObject *parent = nullptr);
-
-    // In pixels; the window scales it with the screen resolution.
-    void setRowHeight(int height);
-    int rowHeight() const { return m_rowHeight; }
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
-private:
-    int m_rowHeight = DesignedRowHeight;
 };
 
 } // namespace verbulon::ui
