@@ -49,7 +49,7 @@ Listing anagrams::listing(const QString &prepared, const QStringList &sortedWord
 void anagrammes(SearchSurface &surface)
 {
     const QString entry = tidyEntry(surface);
-    if (entry.size() < 2)
+    if (entryLength(entry) < 2)
         return;
     startSearch(surface, false);
 

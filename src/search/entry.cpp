@@ -2,6 +2,8 @@
 
 #include "search/searchsurface.h"
 
+#include <QTextBoundaryFinder>
+
 namespace verbulon {
 
 QString withoutApostrophes(const QString &text)
@@ -19,6 +21,15 @@ QString trimBlanks(const QString &text)
     while (last > first && text.at(last - 1) == u' ')
         --last;
     return text.mid(first, last - first);
+}
+
+qsizetype entryLength(const QString &text)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (graphemes.toNextBoundary() > 0)
+        ++count;
+    return count;
 }
 
 QString tidyEntry(SearchSurface &surface)

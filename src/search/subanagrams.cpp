@@ -49,7 +49,7 @@ Listing subanagrams::listing(qint16 n, const QStringList &sortedWords)
 void lettres(SearchSurface &surface)
 {
     const QString entry = tidyEntry(surface);
-    if (entry.size() < 2)
+    if (entryLength(entry) < 2)
         return;
 
     // This search paints the busy label before its query, which can take a while.

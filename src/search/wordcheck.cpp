@@ -21,7 +21,7 @@ QString wordcheck::statement(const QString &text, bool excludeConjugated)
 void verifierMot(SearchSurface &surface)
 {
     const QString text = tidyEntry(surface);
-    if (text.size() < 2)
+    if (entryLength(text) < 2)
         return;
     surface.clearResult();
     surface.setResultFontSize(12);

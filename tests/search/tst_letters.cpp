@@ -1,3 +1,4 @@
+#include "search/entry.h"
 #include "search/letters.h"
 
 #include <QtTest>
@@ -24,6 +25,8 @@ private slots:
     void clauses();
     void capitals_data();
     void capitals();
+    void entryLength_data();
+    void entryLength();
 };
 
 void TestLetters::sorting_data()
@@ -196,6 +199,26 @@ void TestLetters::capitals()
     QFETCH(QString, entry);
     QFETCH(QString, prepared);
     QCOMPARE(letters::capitals(entry), prepared);
+}
+
+void TestLetters::entryLength_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("plain letters") << "arbre" << 5;
+    QTest::newRow("precomposed accent") << "élève" << 5;
+    QTest::newRow("combining accent is one character") << QString::fromUtf8("e\u0301le\u0300ve") << 5;
+    QTest::newRow("emoji outside the basic plane") << QString::fromUtf8("a\U0001F600b") << 3;
+    QTest::newRow("sharp s stays one") << "ß" << 1;
+}
+
+void TestLetters::entryLength()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QCOMPARE(verbulon::entryLength(text), qsizetype(length));
 }
 
 QTEST_APPLESS_MAIN(TestLetters)
