@@ -1,7 +1,5 @@
 #include "store/likefunction.h"
 
-#include "store/likepattern.h"
-
 #include <sqlite3.h>
 
 #include <memory>
@@ -10,12 +8,6 @@
 namespace verbulon {
 
 namespace {
-
-std::string_view textOf(sqlite3_value *value)
-{
-    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-    return text ? std::string_view(text, std::size_t(sqlite3_value_bytes(value))) : std::string_view();
-}
 
 void deletePattern(void *pattern)
 {
@@ -30,27 +22,40 @@ void like(sqlite3_context *context, int, sqlite3_value **argv)
         return; // NULL, as SQL wants
     auto *pattern = static_cast<LikePattern *>(sqlite3_get_auxdata(context, 0));
     if (!pattern) {
-        const std::string_view text = textOf(argv[0]);
-        QString reason;
-        std::optional<LikePattern> compiled = LikePattern::compile(text, &reason);
+        QByteArray message;
+        std::optional<LikePattern> compiled = compileStatementPattern(valueText(argv[0]), &message);
         if (!compiled) {
-            const QByteArray message = QStringLiteral("motif « %1 » illisible : %2")
-                                           .arg(QString::fromUtf8(text.data(), qsizetype(text.size())), reason)
-                                           .toUtf8();
             sqlite3_result_error(context, message.constData(), int(message.size()));
             return;
         }
         auto owned = std::make_unique<LikePattern>(std::move(*compiled));
-        const bool matched = owned->matches(textOf(argv[1]));
+        const bool matched = owned->matches(valueText(argv[1]));
         // SQLite owns the pattern from here on, and may free it at once.
         sqlite3_set_auxdata(context, 0, owned.release(), deletePattern);
         sqlite3_result_int(context, matched);
         return;
     }
-    sqlite3_result_int(context, pattern->matches(textOf(argv[1])));
+    sqlite3_result_int(context, pattern->matches(valueText(argv[1])));
 }
 
 } // namespace
+
+std::string_view valueText(sqlite3_value *value)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return text ? std::string_view(text, std::size_t(sqlite3_value_bytes(value))) : std::string_view();
+}
+
+std::optional<LikePattern> compileStatementPattern(std::string_view text, QByteArray *error)
+{
+    QString reason;
+    std::optional<LikePattern> compiled = LikePattern::compile(text, &reason);
+    if (!compiled && error)
+        *error = QStringLiteral("motif « %1 » illisible : %2")
+                     .arg(QString::fromUtf8(text.data(), qsizetype(text.size())), reason)
+                     .toUtf8();
+    return compiled;
+}
 
 int registerLikeFunction(sqlite3 *db)
 {

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace verbulon {
+
+class IndexEngine;
 
 // Where a search finds the word store, and who wants to see its statements.
 struct StoreLocation
@@ -15,6 +18,9 @@ struct StoreLocation
     QByteArray password;
     // Called with each statement's text just before it runs (the command line's --sql).
     std::function<void(const QString &)> statementObserver;
+    // When set, the statements are answered from the engine's in-memory index of the file once
+    // it is ready (same statements, same rows); the file is read until then.
+    std::shared_ptr<IndexEngine> engine = {};
 
     QString filePath() const { return QDir(directory).filePath(fileName); }
 };
