@@ -1,19 +1,27 @@
 // Verbulon: a desktop aid for French letter games.
 
 #include "app/frmmain.h"
+#include "store/indexengine.h"
 
 #include <verbulon/config.h>
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    verbulon::FrmMain window({QCoreApplication::applicationDirPath(),
-                              QString::fromLatin1(verbulon::config::storeFileName),
-                              verbulon::config::databasePassword,
-                              {}});
+    // The searches read the store's in-memory index once it is built; the file until then.
+    const auto engine = std::make_shared<verbulon::IndexEngine>();
+    const verbulon::StoreLocation store{QCoreApplication::applicationDirPath(),
+                                        QString::fromLatin1(verbulon::config::storeFileName),
+                                        verbulon::config::databasePassword,
+                                        {},
+                                        engine};
+    verbulon::FrmMain window(store);
     window.show();
+    // Built on worker threads once the window stands, so that start-up does not wait for it.
+    QTimer::singleShot(0, [store] { store.engine->prepare(store); });
     return app.exec();
 }
