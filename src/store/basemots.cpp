@@ -41,7 +41,10 @@ void BaseMots::open()
     if (file.size() == 0 || file.size() % cipher::pageSize != 0)
         throw StoreError(Kind::DamagedFile, QStringLiteral("Le fichier de mots %1 est endommagé.").arg(quoted(path)));
 
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // A connection serves one thread only (a search, or one worker of the index build), so it
+    // needs none of the locks SQLite takes around each call by default.
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         close();
         throw StoreError(Kind::MissingFile,
                          QStringLiteral("Le fichier de mots %1 ne peut pas être lu.").arg(quoted(path)));

@@ -150,10 +150,12 @@ int eof(sqlite3_vtab_cursor *base)
     return static_cast<IndexCursor *>(base)->row == RowBits::npos;
 }
 
-void resultText(sqlite3_context *context, std::string_view text)
+// The index outlives every statement of the connection, so SQLite may point at its text. A
+// text handed over with its length would be copied again at every row to add its NUL; one
+// known to end at its NUL is not.
+void resultText(sqlite3_context *context, std::string_view text, bool terminated)
 {
-    // The index outlives every statement of the connection.
-    sqlite3_result_text(context, text.data(), int(text.size()), SQLITE_STATIC);
+    sqlite3_result_text(context, text.data(), terminated ? -1 : int(text.size()), SQLITE_STATIC);
 }
 
 int column(sqlite3_vtab_cursor *base, sqlite3_context *context, int index)
@@ -161,10 +163,10 @@ int column(sqlite3_vtab_cursor *base, sqlite3_context *context, int index)
     const std::size_t row = static_cast<IndexCursor *>(base)->row;
     const TableIndex &table = tableOf(base);
     if (index == wordColumn) {
-        resultText(context, table.word(row));
+        resultText(context, table.word(row), table.terminated());
     } else if (index == fcColumn) {
         if (const std::optional<std::string_view> fc = table.fc(row))
-            resultText(context, *fc);
+            resultText(context, *fc, table.terminated());
         else
             sqlite3_result_null(context);
     } else {

@@ -33,10 +33,13 @@ bool TableIndex::Builder::add(qint64 rowid, std::string_view word, std::optional
         }
         code = std::uint8_t(1 + (known - m_fcValues.begin()));
     }
-    if (m_text.size() + word.size() > std::numeric_limits<std::uint32_t>::max())
+    if (m_text.size() + word.size() + 1 > std::numeric_limits<std::uint32_t>::max())
         return false;
+    m_nulInside =
+        m_nulInside || word.find('\0') != std::string_view::npos || (fc && fc->find('\0') != std::string_view::npos);
     m_rowids.push_back(rowid);
     m_text.append(word);
+    m_text.push_back('\0');
     m_offsets.push_back(std::uint32_t(m_text.size()));
     m_fcCodes.push_back(code);
     return true;
@@ -58,13 +61,14 @@ TableIndex TableIndex::Builder::finish()
 
     // Words of one table usually share their length: then their offsets are implied.
     const std::size_t stride = rows > 0 ? m_offsets[1] : 0;
-    bool sameLength = stride > 0;
+    bool sameLength = rows > 0;
     for (std::size_t row = 0; row < rows && sameLength; ++row)
         sameLength = m_offsets[row + 1] - m_offsets[row] == stride;
     table.m_stride = sameLength ? stride : 0;
     if (!sameLength)
         table.m_offsets = std::move(m_offsets);
     table.m_text = std::move(m_text);
+    table.m_terminated = !m_nulInside;
     table.m_fcCodes = std::move(m_fcCodes);
     table.m_fcValues = std::move(m_fcValues);
 
@@ -136,8 +140,8 @@ qint64 TableIndex::rowid(std::size_t row) const
 std::string_view TableIndex::word(std::size_t row) const
 {
     if (m_stride > 0)
-        return std::string_view(m_text).substr(row * m_stride, m_stride);
-    return std::string_view(m_text).substr(m_offsets[row], m_offsets[row + 1] - m_offsets[row]);
+        return std::string_view(m_text).substr(row * m_stride, m_stride - 1);
+    return std::string_view(m_text).substr(m_offsets[row], m_offsets[row + 1] - m_offsets[row] - 1);
 }
 
 std::optional<std::string_view> TableIndex::fc(std::size_t row) const

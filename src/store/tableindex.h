@@ -39,16 +39,19 @@ public:
         std::vector<std::uint32_t> m_offsets{0};
         std::vector<std::uint8_t> m_fcCodes;
         std::vector<std::string> m_fcValues;
+        bool m_nulInside = false;
     };
 
     const std::string &name() const { return m_name; }
     const std::string &declaration() const { return m_declaration; }
     std::size_t rowCount() const { return m_fcCodes.size(); }
     qint64 rowid(std::size_t row) const;
-    // The word as UTF-8, exactly as stored.
+    // The word as UTF-8, exactly as stored, followed in memory by a NUL.
     std::string_view word(std::size_t row) const;
-    // The fc value as stored; none for NULL.
+    // The fc value as stored, followed in memory by a NUL; none for NULL.
     std::optional<std::string_view> fc(std::size_t row) const;
+    // True when no word or fc value holds a NUL itself, so that each ends at its first NUL.
+    bool terminated() const { return m_terminated; }
 
     RowBits allRows() const { return RowBits(rowCount(), true); }
     // Keeps in rows exactly those whose word matches the pattern: the sets decide the shapes
@@ -88,11 +91,12 @@ private:
     std::string m_name;
     std::string m_declaration;
     qint64 m_firstRowid = 0;
-    std::vector<qint64> m_rowids; // empty when the rowids run on from m_firstRowid
-    std::string m_text;
-    std::size_t m_stride = 0;             // bytes per word when they all have as many
+    std::vector<qint64> m_rowids;         // empty when the rowids run on from m_firstRowid
+    std::string m_text;                   // the words, each followed by a NUL
+    std::size_t m_stride = 0;             // bytes per word and its NUL when they all have as many
     std::vector<std::uint32_t> m_offsets; // otherwise where each word starts, and the end
-    std::vector<std::uint8_t> m_fcCodes;  // 0 NULL, else 1 + index in m_fcValues
+    bool m_terminated = true;
+    std::vector<std::uint8_t> m_fcCodes; // 0 NULL, else 1 + index in m_fcValues
     std::vector<std::string> m_fcValues;
 
     std::vector<char32_t> m_symbols; // folded characters found, sorted
