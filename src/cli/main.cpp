@@ -41,7 +41,11 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "  -h, --help                affiche cette aide\n"
                           "\n"
                           "Code de sortie : 0 recherche faite, 1 saisie refusée (message sur la sortie\n"
-                          "d'erreur), 2 base de mots inutilisable.\n";
+                          "d'erreur), 2 base de mots inutilisable.\n"
+                          "\n"
+                          "Chaque commande lit le fichier de mots lui-même, sans l'index en mémoire de la\n"
+                          "fenêtre : construire cet index lit toute la base, ce qui coûte plus qu'une\n"
+                          "recherche sur une seule longueur de mots.\n";
 
 struct Command
 {
