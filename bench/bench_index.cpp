@@ -1,8 +1,9 @@
 // Every search kind on the real store three ways: the window's path with the in-memory index
 // ready, today's path reading the file, and an in-process letter-count scan of the same words
-// already in memory followed by the same sort. Then what building the index costs, in time and
-// memory, against one search from the file: what a command that answers one search per
-// process would pay for it.
+// already in memory followed by the same sort. Each search also opens the encrypted file, which
+// sets a floor under the index's times. Then what building the index costs, in time and memory,
+// against one search from the file: what a command that answers one search per process would
+// pay for it.
 
 #include "cli/clisurface.h"
 #include "memorywords.h"
@@ -262,6 +263,16 @@ void BM_Scan(benchmark::State &state)
     state.SetLabel(c.label);
 }
 
+// What every search pays before its first statement: opening the encrypted file.
+void BM_StoreOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        BaseMots base(fileStore);
+        base.open();
+        base.close();
+    }
+}
+
 void BM_IndexBuild(benchmark::State &state)
 {
     const std::atomic<bool> stop{false};
@@ -289,6 +300,7 @@ int main(int argc, char **argv)
 
     const auto last = int(cases().size()) - 1;
     benchmark::RegisterBenchmark("BM_IndexBuild", BM_IndexBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_StoreOpen", BM_StoreOpen)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Index", BM_Index)->DenseRange(0, last)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_File", BM_File)->DenseRange(0, last)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Scan", BM_Scan)->DenseRange(0, last)->Unit(benchmark::kMillisecond);
@@ -298,6 +310,7 @@ int main(int argc, char **argv)
         const std::string n = std::to_string(i);
         pairs.emplace_back("BM_Index/" + n, "BM_Scan/" + n);
         pairs.emplace_back("BM_Index/" + n, "BM_File/" + n);
+        pairs.emplace_back("BM_Index/" + n, "BM_StoreOpen");
         pairs.emplace_back("BM_IndexBuild/real_time", "BM_File/" + n);
     }
     return runWithRatios(argc, argv, pairs);

@@ -11,6 +11,7 @@
 #include "store/cipher.h"
 #include "store/fileidentity.h"
 #include "store/indexengine.h"
+#include "storequery.h"
 #include "storewriter.h"
 #include "wordlist.h"
 
@@ -27,28 +28,6 @@
 using namespace verbulon;
 
 namespace {
-
-QStringList wordsOf(const StoreLocation &location, const QString &statement)
-{
-    BaseMots base(location);
-    base.open();
-    LecteurMots reader = base.execute(statement);
-    QStringList words;
-    while (reader.advance())
-        words << reader.word();
-    return words;
-}
-
-bool readsIndex(const StoreLocation &location, const QString &statement)
-{
-    BaseMots base(location);
-    base.open();
-    LecteurMots plan = base.execute(QStringLiteral("EXPLAIN QUERY PLAN ") + statement);
-    while (plan.advance())
-        if (plan.column(3).contains(QStringLiteral("VIRTUAL TABLE")))
-            return true;
-    return false;
-}
 
 wordlist::Words listWords(const QString &name)
 {

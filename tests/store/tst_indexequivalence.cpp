@@ -10,6 +10,7 @@
 #include "search/wordcheck.h"
 #include "store/basemots.h"
 #include "store/indexengine.h"
+#include "storequery.h"
 
 #include <verbulon/config.h>
 
@@ -142,16 +143,6 @@ Outcome run(BaseMots &base, const QString &statement)
         outcome.failure = error.message();
     }
     return outcome;
-}
-
-// Whether the statement was planned on the shadowing table.
-bool readsIndex(BaseMots &base, const QString &statement)
-{
-    LecteurMots plan = base.execute(QStringLiteral("EXPLAIN QUERY PLAN ") + statement);
-    while (plan.advance())
-        if (plan.column(3).contains(QStringLiteral("VIRTUAL TABLE")))
-            return true;
-    return false;
 }
 
 // Entries with letters, jokers, repeats, signs the dialect reads as wildcards or a class, a
