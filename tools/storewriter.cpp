@@ -2,6 +2,7 @@
 
 #include "store/basemots.h"
 #include "store/cipher.h"
+#include "store/tables.h"
 
 #include <sqlite3.h>
 
@@ -14,9 +15,6 @@
 namespace verbulon {
 
 namespace {
-
-constexpr int shortestWord = 2;
-constexpr int longestWord = 15;
 
 class Connection
 {
@@ -50,7 +48,7 @@ QString fillStore(Connection &connection, const wordlist::Words &words, const QB
         return QStringLiteral("impossible de créer la base : %1").arg(connection.lastError());
     if (!connection.exec(QStringLiteral("PRAGMA journal_mode = OFF")) || !connection.exec(QStringLiteral("BEGIN")))
         return connection.lastError();
-    for (int length = shortestWord; length <= longestWord; ++length) {
+    for (int length = tables::shortest; length <= tables::longest; ++length) {
         // NOCASE: the dialect's "mots = 'text'" compares without regard to case.
         if (!connection.exec(
                 QStringLiteral("CREATE TABLE tab%1 (mots TEXT NOT NULL COLLATE NOCASE, fc TEXT)").arg(length)) ||
@@ -58,7 +56,7 @@ QString fillStore(Connection &connection, const wordlist::Words &words, const QB
             return connection.lastError();
     }
 
-    for (int length = shortestWord; length <= longestWord; ++length) {
+    for (int length = tables::shortest; length <= tables::longest; ++length) {
         sqlite3_stmt *insert = nullptr;
         const QByteArray sql = QStringLiteral("INSERT INTO tab%1 (mots, fc) VALUES (?, ?)").arg(length).toUtf8();
         if (sqlite3_prepare_v2(connection.db(), sql.constData(), -1, &insert, nullptr) != SQLITE_OK)
@@ -117,7 +115,7 @@ QStringList dumpStore(const QString &path, const QByteArray &password, QString *
     QStringList lines;
     try {
         base.open();
-        for (int length = shortestWord; length <= longestWord; ++length) {
+        for (int length = tables::shortest; length <= tables::longest; ++length) {
             LecteurMots reader = base.execute(QStringLiteral("Select mots, fc FROM tab%1").arg(length));
             while (reader.advance())
                 lines << reader.word() + u'\t' + reader.column(1);

@@ -1,5 +1,7 @@
 #include "wordlist.h"
 
+#include "store/tables.h"
+
 #include <QIODevice>
 
 namespace verbulon::wordlist {
@@ -32,7 +34,7 @@ std::optional<QString> normalise(const QString &form)
         else
             letters += c.toUpper();
     }
-    if (letters.size() < 2 || letters.size() > 15)
+    if (!tables::exists(letters.size()))
         return std::nullopt;
     for (QChar c : letters)
         if (c < u'A' || c > u'Z')

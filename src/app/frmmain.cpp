@@ -28,7 +28,6 @@
 namespace verbulon {
 
 namespace {
-constexpr int longestEntry = 15;
 constexpr int shortestWord = 2;
 constexpr int longestWord = 15;
 } // namespace
@@ -72,7 +71,6 @@ void FrmMain::di_Load()
     m_ui.aaa[std::size_t(stored)]->setChecked(true);
     applyTheme(stored);
 
-    m_ui.SaisieCBox->lineEdit()->setMaxLength(longestEntry);
     for (int length = shortestWord; length <= longestWord; ++length) {
         m_ui.Combo1->addItem(QString::number(length));
         m_ui.Combo2->addItem(QString::number(length));

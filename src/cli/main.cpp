@@ -2,6 +2,7 @@
 
 #include "cli/clisurface.h"
 #include "search/anagrams.h"
+#include "search/entry.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
@@ -15,8 +16,6 @@
 using namespace verbulon;
 
 namespace {
-
-constexpr int longestEntry = 15;
 
 const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "\n"
@@ -101,7 +100,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QString entry = words.at(1);
-    if (entry.size() > longestEntry) {
+    if (entryLength(entry) > longestEntry) {
         err << "La zone de saisie n'accepte que " << longestEntry << " caractères au plus.\n";
         return 1;
     }

@@ -4,6 +4,7 @@
 #include "search/letters.h"
 #include "search/searchsurface.h"
 #include "store/basemots.h"
+#include "store/tables.h"
 
 namespace verbulon {
 
@@ -20,7 +21,7 @@ QString anagrams::statement(const QString &prepared, bool excludeConjugated)
     const QString pattern = patternText(prepared);
     // Every letter at least as often as in the entry: in a table of words of the entry's
     // length, that leaves exactly its anagrams.
-    QString sql = letters::selectMots + QString::number(pattern.size());
+    QString sql = letters::selectMots + QString::number(entryLength(pattern));
     bool first = true;
     for (const QString &run : groupes_lettres(trie(pattern), 0)) {
         sql += letters::mustContainClause(run, first);
@@ -56,9 +57,12 @@ void anagrammes(SearchSurface &surface)
     const QString prepared = letters::capitals(entry);
     BaseMots base(surface.storeLocation());
     base.open();
-    present(surface,
-            anagrams::listing(
-                prepared, collectSorted(surface, base, anagrams::statement(prepared, surface.excludeConjugated()))));
+    // No word of the store is longer than 15 letters: a longer entry has no anagram.
+    const QStringList words =
+        tables::exists(entryLength(anagrams::patternText(prepared)))
+            ? collectSorted(surface, base, anagrams::statement(prepared, surface.excludeConjugated()))
+            : QStringList();
+    present(surface, anagrams::listing(prepared, words));
     base.close();
 }
 
