@@ -1,6 +1,7 @@
 // verbulon-cli: the searches of the main window, on the same word store, from a terminal.
 
 #include "cli/clisurface.h"
+#include "cli/terminal.h"
 #include "search/anagrams.h"
 #include "search/entry.h"
 #include "search/searchrunner.h"
@@ -40,7 +41,20 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "  -h, --help                affiche cette aide\n"
                           "\n"
                           "Code de sortie : 0 recherche faite, 1 saisie refusée (message sur la sortie\n"
-                          "d'erreur), 2 base de mots inutilisable.\n";
+                          "d'erreur), 2 base de mots inutilisable, 3 sortie standard impossible à écrire en\n"
+                          "entier.\n"
+                          "\n"
+                          "Les caractères de contrôle (saut de ligne, échappement…) du texte tapé sont écrits\n"
+                          "\\xHH (\\x0A, \\x1B…).\n";
+
+// Standard output did not reach its destination.
+constexpr int outputFailedStatus = 3;
+
+int outputFailed(QTextStream &err)
+{
+    err << "verbulon-cli : " << terminal::outputFailed << '\n';
+    return outputFailedStatus;
+}
 
 struct Command
 {
@@ -74,7 +88,7 @@ int main(int argc, char *argv[])
             words << argument; // after the command, everything is its arguments
         } else if (argument == u"-h" || argument == u"--help") {
             out << usage;
-            return 0;
+            return terminal::flushed(out) ? 0 : outputFailed(err);
         } else if (argument == u"--sans-formes-conjuguees") {
             excludeConjugated = true;
         } else if (argument == u"--sql") {
@@ -82,7 +96,8 @@ int main(int argc, char *argv[])
         } else if (argument == u"--base" && i + 1 < arguments.size()) {
             storePath = arguments.at(++i);
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            err << "verbulon-cli : option inconnue ou incomplète « " << argument << " »\n\n" << usage;
+            err << "verbulon-cli : option inconnue ou incomplète « " << terminal::printable(argument) << " »\n\n"
+                << usage;
             return 1;
         } else {
             words << argument;
@@ -94,7 +109,7 @@ int main(int argc, char *argv[])
     if (command == std::end(commands) || words.size() != command->arguments + 1) {
         err << (words.isEmpty() ? QStringLiteral("verbulon-cli : aucune commande donnée")
                                 : QStringLiteral("verbulon-cli : commande inconnue ou arguments en nombre faux « %1 »")
-                                      .arg(words.join(u' ')))
+                                      .arg(terminal::printable(words.join(u' '))))
             << "\n\n"
             << usage;
         return 1;
@@ -109,7 +124,7 @@ int main(int argc, char *argv[])
     StoreLocation location{store.absolutePath(), store.fileName(), config::databasePassword, {}};
     if (printStatements)
         location.statementObserver = [&err](const QString &statement) {
-            err << statement << Qt::endl;
+            err << terminal::printable(statement) << Qt::endl;
         };
 
     CliSurface surface(location, excludeConjugated);
@@ -118,15 +133,18 @@ int main(int argc, char *argv[])
         surface.typeLetterCount(words.at(2));
     runSearch(surface, command->run);
 
+    // The lines hold the entry: written so that each stays one line and none drives the terminal.
     for (const QString &line : surface.resultLines())
-        out << line << '\n';
-    out.flush();
+        out << terminal::printable(line) << '\n';
+    const bool written = terminal::flushed(out);
     if (const QString count = surface.shownCount(); !count.isEmpty())
         err << count << '\n';
     for (const QString &message : surface.messages())
-        err << message << '\n';
+        err << terminal::printable(message) << '\n';
     for (const QString &failure : surface.storeFailures())
-        err << failure << '\n';
+        err << terminal::printable(failure) << '\n';
+    if (!written)
+        return outputFailed(err);
     if (!surface.storeFailures().isEmpty())
         return 2;
     return surface.messages().isEmpty() ? 0 : 1;
