@@ -55,11 +55,18 @@ void BaseMots::open()
     int rc = cipher::keyConnection(m_db, m_location.password);
     if (rc == SQLITE_OK)
         rc = registerLikeFunction(m_db);
+    if (rc != SQLITE_OK) {
+        close();
+        throw StoreError(
+            Kind::BadStatement,
+            QStringLiteral("Le fichier de mots %1 ne peut pas être préparé à la lecture (erreur SQLite %2).")
+                .arg(quoted(path))
+                .arg(rc));
+    }
     // The schema starts on the first page. A first page that the key does not decrypt means a
     // wrong password (or no store at all); any other failure here means a first page that opens
     // and later pages that do not, as in a file cut short.
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         return;
     close();
