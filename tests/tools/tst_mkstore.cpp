@@ -75,7 +75,6 @@ private slots:
     void failedOutput();
     void interruptedBuild_data();
     void interruptedBuild();
-    void killedBuildCleanedNextTime();
     void badLineQuotedSafely();
 
 private:
@@ -167,14 +166,19 @@ void TestMkStore::failedOutput()
 void TestMkStore::interruptedBuild_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::addColumn<bool>("caught"); // SIGKILL cannot be
+
+    QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << true;
+    QTest::newRow("SIGKILL: the next build cleans up") << int(SIGKILL) << false;
 }
 
-// Stopped while it writes, a build removes its temporary file and leaves the old store.
+// Stopped while it writes, a build removes its temporary file and leaves the old store. What a
+// kill that cannot be caught leaves, the next build of the same store removes.
 void TestMkStore::interruptedBuild()
 {
     QFETCH(int, signal);
+    QFETCH(bool, caught);
     const QDir dir(m_dir->path());
     QVERIFY(write(dir.filePath(QStringLiteral("longue.txt")), longList()));
 
@@ -185,25 +189,9 @@ void TestMkStore::interruptedBuild()
     QTRY_VERIFY_WITH_TIMEOUT(!dir.entryList(building, QDir::Files).isEmpty(), 30000);
     ::kill(pid_t(process.processId()), signal);
     QVERIFY(process.waitForFinished(30000));
-
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(dir.entryList(QDir::Files), (QStringList{"longue.txt", "mots.db"}));
     QCOMPARE(contentOf(m_store), m_storeContent);
-}
-
-// A kill that cannot be caught leaves the temporary file; the next build removes it.
-void TestMkStore::killedBuildCleanedNextTime()
-{
-    const QDir dir(m_dir->path());
-    QVERIFY(write(dir.filePath(QStringLiteral("longue.txt")), longList()));
-    QProcess process;
-    process.start(program(), {QStringLiteral("--out"), m_store, dir.filePath(QStringLiteral("longue.txt"))});
-    QVERIFY(process.waitForStarted());
-    const QStringList building{QStringLiteral("mots.db.en-construction-*")};
-    QTRY_VERIFY_WITH_TIMEOUT(!dir.entryList(building, QDir::Files).isEmpty(), 30000);
-    process.kill();
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(dir.entryList(building, QDir::Files).size(), 1);
+    QCOMPARE(dir.entryList(building, QDir::Files).size(), caught ? 0 : 1);
 
     QVERIFY(write(dir.filePath(QStringLiteral("courte.txt")), "rat\n"));
     QCOMPARE(run({QStringLiteral("--out"), m_store, dir.filePath(QStringLiteral("courte.txt"))}).exitCode, 0);
