@@ -96,12 +96,8 @@ void TestPlayerText::quietAnswers()
     QFETCH(QString, letterCount);
     QFETCH(QStringList, lines);
 
-    StoreLocation location = m_store->location();
     QStringList statements;
-    location.statementObserver = [&statements](const QString &statement) {
-        statements << statement;
-    };
-    FakeSurface surface(location);
+    FakeSurface surface(m_store->recordingLocation(statements));
     surface.entry = entry;
     surface.letterCount = letterCount;
     runSearch(surface, search);

@@ -3,6 +3,7 @@
 #include "store/storelocation.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A small word store built for a test from a list in tests/data, in a temporary folder that
@@ -14,6 +15,8 @@ public:
     explicit FixtureStore(const QString &listName = QStringLiteral("mots.txt"));
 
     verbulon::StoreLocation location() const;
+    // The same, adding each statement run to the list.
+    verbulon::StoreLocation recordingLocation(QStringList &statements) const;
     QString filePath() const;
     QString directory() const { return m_dir.path(); }
 
