@@ -347,8 +347,9 @@ void MainWindowUi::setupUi(QWidget *window)
                          "couleur");
     // The window keeps exactly one theme ticked; none is ticked until it applies the stored theme.
     // Only the ticked one shows a mark.
+    // The window owns the style and deletes it after the menu.
     auto *marks = new CheckMarkStyle(QStyleFactory::create(QApplication::style()->name()));
-    marks->setParent(couleur);
+    marks->setParent(window);
     couleur->setStyle(marks);
     const std::array<QString, 6> themeCaptions{QStringLiteral("&Saumon"),       QStringLiteral("&Gris-Vert"),
                                                QStringLiteral("B&eige"),        QStringLiteral("&Rouille"),
