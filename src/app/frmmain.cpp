@@ -4,6 +4,7 @@
 #include "app/layoutunits.h"
 #include "app/messagebox.h"
 #include "app/themes.h"
+#include "app/windowframe.h"
 #include "search/anagrams.h"
 #include "search/firstquery.h"
 #include "search/searchrunner.h"
@@ -11,6 +12,7 @@
 #include "search/wordcheck.h"
 #include "store/storeerror.h"
 #include "ui/entrybox.h"
+#include "ui/eventtap.h"
 #include "ui/picturebox.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace verbulon {
 
@@ -98,16 +101,31 @@ void FrmMain::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        new ui::EventTap(windowHandle(), [this](const QEvent *windowEvent) { windowSystemEvent(windowEvent); });
+        fitToFrame();
         FrmMain_Shown();
     }
 }
 
 void FrmMain::FrmMain_Shown()
 {
-    setOuterPixels(m_outerSize.width(), m_outerSize.height());
     m_ui.SaisieCBox->setFocus();
-    if (!m_firstQueryFailure.isEmpty())
-        showMessage(std::exchange(m_firstQueryFailure, {}));
+}
+
+// The desktop puts its frame around the window once it has mapped it, and reports it with the
+// window's next move or resize, before the first expose; the client area is fitted to it there,
+// and again should the frame ever change.
+void FrmMain::windowSystemEvent(const QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) && windowFrame() != m_fittedFrame)
+        fitToFrame();
+    // A failure of the first query is told over the window: the expose paints it once this
+    // returns, the message box comes after.
+    if (type == QEvent::Expose && windowHandle()->isExposed() && !m_firstQueryFailure.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, message = std::exchange(m_firstQueryFailure, {})] { showMessage(message); },
+            Qt::QueuedConnection);
 }
 
 void FrmMain::changeEvent(QEvent *event)
@@ -172,11 +190,25 @@ void FrmMain::setOuterSize(QSize units)
 
 void FrmMain::setOuterPixels(int width, int height)
 {
-    // The frame the desktop draws around the client area; unknown before the window is shown,
-    // so the size is set again then.
     m_outerSize = {width, height};
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize(width - frame.width(), height - frame.height());
+    fitToFrame();
+}
+
+QMargins FrmMain::windowFrame() const
+{
+    const QWindow *handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+QSize FrmMain::outerPixels() const
+{
+    return size().grownBy(windowFrame());
+}
+
+void FrmMain::fitToFrame()
+{
+    m_fittedFrame = windowFrame();
+    setFixedSize(clientSizeFor(m_outerSize, m_fittedFrame));
 }
 
 void FrmMain::placeCriteriaPanel(QPoint base)
@@ -188,7 +220,7 @@ void FrmMain::placeCriteriaPanel(QPoint base)
 
 void FrmMain::RCommand1_Click()
 {
-    const QSize outer = frameGeometry().size();
+    const QSize outer = outerPixels();
     switch (currentLayout(outer.width(), outer.height(), UNITE_H, UNITE_V)) {
     case Layout::Compact:
         m_ui.RCommand1->setText(lessCaption);
@@ -202,6 +234,9 @@ void FrmMain::RCommand1_Click()
         break;
     case Layout::Tall:
         setOuterSize(compactUnits);
+        // Back at its start-up places, right of the narrow window: at its tall-layout places
+        // the panel's top row would still show in the client area of a thin or missing frame.
+        placeCriteriaPanel(wideBase);
         m_ui.SaisieCBox->setFocus();
         m_ui.RCommand1->setText(moreCaption);
         return;

@@ -6,6 +6,7 @@
 #include "search/searchsurface.h"
 #include "ui/mainwindowui.h"
 
+#include <QMargins>
 #include <QWidget>
 #include <functional>
 
@@ -70,6 +71,10 @@ private:
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);
     void setOuterPixels(int width, int height);
+    QMargins windowFrame() const;
+    QSize outerPixels() const;
+    void fitToFrame();
+    void windowSystemEvent(const QEvent *event);
     void placeCriteriaPanel(QPoint base);
 
     ui::MainWindowUi m_ui;
@@ -86,7 +91,8 @@ private:
     bool FLAG_EXCLURE_FC = false;
     int u = 0; // the current pattern cell
     bool m_shown = false;
-    QSize m_outerSize;
+    QSize m_outerSize;      // as last set; the client area follows from it and the frame
+    QMargins m_fittedFrame; // the frame the client area was last fitted to
     QString m_firstQueryFailure;
 };
 
