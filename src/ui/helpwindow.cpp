@@ -24,7 +24,12 @@ QString helpFileMissingMessage(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-HelpWindow::HelpWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_browser(new QTextBrowser(this))
+// A dialog, not a plain window, so that the desktop keeps it above its owner, which stays on top
+// of the other windows; it is not modal, and it can be resized, maximised and minimised.
+HelpWindow::HelpWindow(QWidget *owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(Title);

@@ -118,6 +118,8 @@ void TestAuxWindows::helpOpens()
     QVERIFY(help->isVisible());
     QVERIFY(help->isWindow());
     QCOMPARE(help->windowTitle(), QStringLiteral("Aide de Verbulon"));
+    QCOMPARE(help->parentWidget(), window.get());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr); // the main window stays usable beside it
     QCOMPARE(help->browser()->source().fileName(), helpFile);
     QCOMPARE(help->browser()->source().fragment(), ui::HelpWindow::ContentsAnchor);
     QCOMPARE(help->browser()->cursorForPosition(QPoint(4, 4)).block().text().trimmed(),
