@@ -83,7 +83,6 @@ Form1::Form1(const QString &version, QWidget *parent, Clock clock)
     blank.fill(Qt::transparent);
     setWindowIcon(QIcon(blank));
     setFixedSize(ClientSize);
-    setSizeGripEnabled(false);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, LemonChiffon);
     setPalette(palette);
@@ -117,7 +116,6 @@ Form1::Form1(const QString &version, QWidget *parent, Clock clock)
     buttonColours.setColor(QPalette::Button, Gainsboro);
     Command1->setPalette(buttonColours);
     Command1->setDefault(true);
-    Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Label4, &LinkLabel::clicked, this, &Form1::Label4_Click);
