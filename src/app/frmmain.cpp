@@ -5,19 +5,25 @@
 #include "app/messagebox.h"
 #include "app/themes.h"
 #include "app/windowframe.h"
+#include "links/weblink.h"
 #include "search/anagrams.h"
 #include "search/firstquery.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
 #include "store/storeerror.h"
+#include "ui/aboutwindow.h"
 #include "ui/entrybox.h"
 #include "ui/eventtap.h"
+#include "ui/helpwindow.h"
 #include "ui/picturebox.h"
+
+#include <verbulon/config.h>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -58,6 +64,10 @@ void FrmMain::connectHandlers()
     connect(m_ui.Rverifier, &QPushButton::clicked, this, &FrmMain::Rverifier_Click);
     connect(m_ui.RCommand7, &QPushButton::clicked, this, &FrmMain::RCommand7_Click);
     connect(m_ui.RCommand9, &QPushButton::clicked, this, &FrmMain::RCommand9_Click);
+    connect(m_ui.aide, &QAction::triggered, this, &FrmMain::aide_Click);
+    connect(m_ui.PictureAide, &ui::PictureBox::clicked, this, &FrmMain::PictureBox2_Click_1);
+    connect(m_ui.apropos, &QAction::triggered, this, &FrmMain::apropos_Click);
+    connect(m_ui.PictureSite, &ui::PictureBox::clicked, this, &FrmMain::PictureBox1_Click);
 }
 
 void FrmMain::di_Load()
@@ -268,6 +278,42 @@ void FrmMain::RCommand7_Click()
 void FrmMain::RCommand9_Click()
 {
     runInWindow(lettres);
+}
+
+void FrmMain::aide_Click()
+{
+    showHelp();
+}
+
+void FrmMain::PictureBox2_Click_1()
+{
+    showHelp();
+}
+
+void FrmMain::showHelp()
+{
+    const QString path = QDir(m_storeLocation.directory).filePath(QString::fromLatin1(config::helpFileName));
+    if (!m_help)
+        m_help = new ui::HelpWindow(this);
+    if (!m_help->showContents(path))
+        showMessage(ui::helpFileMissingMessage(path));
+}
+
+void FrmMain::apropos_Click()
+{
+    aprp();
+}
+
+void FrmMain::aprp()
+{
+    if (!m_about)
+        m_about = new ui::Form1(VERSION_COURANTE, this);
+    m_about->showModal();
+}
+
+void FrmMain::PictureBox1_Click()
+{
+    links::LancerPageWeb3(QString::fromUtf8(config::webSite));
 }
 
 QString FrmMain::entryText() const

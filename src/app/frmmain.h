@@ -12,6 +12,11 @@
 
 namespace verbulon {
 
+namespace ui {
+class Form1;
+class HelpWindow;
+} // namespace ui
+
 // The main window: it owns the controls, the result list and the settings, implements the
 // search surface with its widgets, and wires every player action to its handler.
 class FrmMain : public QWidget, public SearchSurface
@@ -67,6 +72,12 @@ private:
     void Rverifier_Click();
     void RCommand7_Click();
     void RCommand9_Click();
+    void aide_Click();
+    void PictureBox2_Click_1();
+    void apropos_Click();
+    void aprp();
+    void PictureBox1_Click();
+    void showHelp();
 
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);
@@ -94,6 +105,8 @@ private:
     QSize m_outerSize;      // as last set; the client area follows from it and the frame
     QMargins m_fittedFrame; // the frame the client area was last fitted to
     QString m_firstQueryFailure;
+    ui::Form1 *m_about = nullptr; // made at its first showing, then kept for the run
+    ui::HelpWindow *m_help = nullptr;
 };
 
 } // namespace verbulon

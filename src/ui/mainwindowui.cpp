@@ -23,19 +23,9 @@
 #include <QStyleFactory>
 #include <array>
 #include <initializer_list>
-#include <mutex>
 #include <tuple>
 #include <utility>
 #include <vector>
-
-// The pictures are compiled into this static library, and nothing refers to their object file, so
-// the linker would leave it out of the program: register them by hand. Q_INIT_RESOURCE has to be
-// used outside any namespace.
-static void registerPictures()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { Q_INIT_RESOURCE(verbulon); });
-}
 
 namespace verbulon::ui {
 
@@ -199,8 +189,6 @@ QMenu *finishMenu(QMenu *menu, const char *name)
 
 void MainWindowUi::setupUi(QWidget *window)
 {
-    registerPictures();
-
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("FrmMain"));
     window->setWindowTitle(QStringLiteral("Verbulon"));
