@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/savefiledialog.h"
 #include "app/settings.h"
 #include "results/hiddenlist.h"
 #include "results/resultlistmodel.h"
@@ -8,6 +9,8 @@
 
 #include <QWidget>
 #include <functional>
+
+class QPainter;
 
 namespace verbulon {
 
@@ -26,6 +29,7 @@ public:
     float uniteH() const { return UNITE_H; }
     float uniteV() const { return UNITE_V; }
     bool excludeConjugatedForms() const { return FLAG_EXCLURE_FC; }
+    SaveFileDialog &saveFileDialog() { return SaveFileDialog1; }
 
     // SearchSurface
     QString entryText() const override;
@@ -66,6 +70,12 @@ private:
     void Rverifier_Click();
     void RCommand7_Click();
     void RCommand9_Click();
+    void RImp_Click();
+    void ImprimerToolStripMenuItem_Click();
+    void Code_RImprimer();
+    bool PrintDocument1_PrintPage(QPainter &painter);
+    void EnregistrerSousToolStripMenuItem_Click();
+    void CloseFile(const QString &FileName);
 
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);
@@ -84,7 +94,9 @@ private:
     float UNITE_H = 1;
     float UNITE_V = 1;
     bool FLAG_EXCLURE_FC = false;
-    int u = 0; // the current pattern cell
+    int u = 0;                  // the current pattern cell
+    qint16 NB_DEJA_IMPRIME = 0; // pages of the current print job drawn so far
+    SaveFileDialog SaveFileDialog1{this};
     bool m_shown = false;
     QSize m_outerSize;
     QString m_firstQueryFailure;
