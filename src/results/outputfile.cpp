@@ -28,8 +28,16 @@ QIODevice &OutputFile::device()
 
 bool OutputFile::commit()
 {
-    if (!m_direct)
+    if (!m_direct) {
+        // QSaveFile::commit() renames the file even when its last bytes could not leave the
+        // buffer (a full disk): the flush is checked here, and a failed one discards the file.
+        if (!m_save.flush() || m_save.error() != QFileDevice::NoError) {
+            m_save.cancelWriting();
+            m_save.commit();
+            return false;
+        }
         return m_save.commit();
+    }
     // The last bytes leave the buffer here; a full device refuses them now.
     const bool flushed = m_file.flush();
     m_file.close();
