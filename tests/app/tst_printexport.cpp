@@ -6,6 +6,7 @@
 #include "pdftext.h"
 #include "results/export.h"
 #include "results/printlayout.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,16 +36,7 @@ namespace {
 
 QStringList numbered(int count)
 {
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines << QStringLiteral("mot%1").arg(i);
-    return lines;
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return numberedLines(QStringLiteral("mot"), count);
 }
 
 const Message question(int pages)
@@ -281,8 +273,8 @@ void TestPrintExport::exportWrites()
         notice ? QList<Message>{{"Verbulon", "les 500 premiers mots de la liste ont été importés", false, Icon::None}}
                : QList<Message>{};
     QCOMPARE(messagebox::takeMessages(), told);
-    QCOMPARE(contentOf(path), exporter::fileContent(numbered(fileLines)));
-    QCOMPARE(contentOf(path).count("\r\n"), fileLines);
+    QCOMPARE(fileBytes(path), exporter::fileContent(numbered(fileLines)));
+    QCOMPARE(fileBytes(path).count("\r\n"), fileLines);
 }
 
 void TestPrintExport::exportFailure()
@@ -299,7 +291,7 @@ void TestPrintExport::exportFailure()
     SaveFileDialog::setNextFileName(m_out->filePath(QStringLiteral("liste.txt")));
     exportList();
     QVERIFY(messagebox::takeMessages().isEmpty());
-    QCOMPARE(contentOf(m_out->filePath(QStringLiteral("liste.txt"))), QByteArray("mot0\r\nmot1\r\nmot2\r\n"));
+    QCOMPARE(fileBytes(m_out->filePath(QStringLiteral("liste.txt"))), QByteArray("mot0\r\nmot1\r\nmot2\r\n"));
 }
 
 void TestPrintExport::exportCancelled()

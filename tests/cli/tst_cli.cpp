@@ -1,11 +1,10 @@
 #include "pdftext.h"
 #include "results/printlayout.h"
+#include "testfiles.h"
 
 #include <QProcess>
 #include <QtTest>
 #include <array>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -38,17 +37,6 @@ Run run(const QString &name, const QStringList &arguments, const std::function<v
     result.err = QString::fromUtf8(process.readAllStandardError());
     result.exitCode = process.exitCode();
     return result;
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // A search of the real store that lists some 750 lines: four printed pages, more than 500 to export.
@@ -216,12 +204,12 @@ void TestCli::exportListedLines()
     QByteArray expected;
     for (const QString &line : result.out.mid(0, 500))
         expected += line.toLatin1() + "\r\n";
-    QCOMPARE(contentOf(path), expected);
+    QCOMPARE(fileBytes(path), expected);
     // The heading and the closing line of blanks are not counted.
     QCOMPARE(
         result.err,
         QStringLiteral("%1 mot(s)\nles 500 premiers mots de la liste ont été importés\n").arg(result.out.size() - 2));
-    QCOMPARE(entriesOf(dir.path()), QStringList{"liste.txt"});
+    QCOMPARE(folderEntries(dir.path()), QStringList{"liste.txt"});
 }
 
 // The pages of the PDF show the rows of the page layout of the listed lines.
@@ -244,7 +232,7 @@ void TestCli::printListedLinesToPdf()
     }
     QCOMPARE(pages.at(0).first(), QStringLiteral("5 LETTRES : | ") + result.out.at(60).trimmed() + " | " +
                                       result.out.at(120).trimmed() + " | " + result.out.at(180).trimmed() + " |");
-    QCOMPARE(entriesOf(dir.path()), QStringList{"liste.pdf"});
+    QCOMPARE(folderEntries(dir.path()), QStringList{"liste.pdf"});
 }
 
 void TestCli::failedWrite_data()
@@ -270,18 +258,16 @@ void TestCli::failedWrite()
     QFETCH(QString, target);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    QFile old(dir.filePath(QStringLiteral("fichier")));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("ancien\r\n");
-    old.close();
+    const QString old = dir.filePath(QStringLiteral("fichier"));
+    QVERIFY(writeBytes(old, "ancien\r\n"));
 
     const QString path = dir.filePath(target);
     const Run result = run(QStringLiteral("verbulon-cli"), {option, path, QStringLiteral("anagrammes"), "arbre"});
     QCOMPARE(result.exitCode, 3);
     QVERIFY2(result.err.endsWith(message.contains(u'%') ? message.arg(path) : message), qPrintable(result.err));
     QCOMPARE(result.out.first(), QStringLiteral("ARBRE ="));
-    QCOMPARE(entriesOf(dir.path()), QStringList{"fichier"});
-    QCOMPARE(contentOf(old.fileName()), QByteArray("ancien\r\n"));
+    QCOMPARE(folderEntries(dir.path()), QStringList{"fichier"});
+    QCOMPARE(fileBytes(old), QByteArray("ancien\r\n"));
 }
 
 // The disk fills up while the export is written (a file-size limit on the program): status 3,
@@ -290,23 +276,16 @@ void TestCli::fullDiskKeepsTheOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("liste.txt"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("ancien\r\n");
-    old.close();
+    QVERIFY(writeBytes(path, "ancien\r\n"));
 
     const auto smallDisk = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 1000;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        limitFileSize(1000);
     };
     for (const QString option : {"--exporter", "--imprimer-pdf"}) {
         const Run result = run(QStringLiteral("verbulon-cli"), QStringList{option, path} + longListing, smallDisk);
         QCOMPARE(result.exitCode, 3);
-        QCOMPARE(contentOf(path), QByteArray("ancien\r\n"));
-        QCOMPARE(entriesOf(dir.path()), QStringList{"liste.txt"});
+        QCOMPARE(fileBytes(path), QByteArray("ancien\r\n"));
+        QCOMPARE(folderEntries(dir.path()), QStringList{"liste.txt"});
     }
 }
 

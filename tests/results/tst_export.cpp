@@ -1,12 +1,11 @@
 #include "results/export.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,47 +16,18 @@ namespace {
 
 QStringList numbered(int count)
 {
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines << QStringLiteral("MOT%1").arg(i);
-    return lines;
+    return numberedLines(QStringLiteral("MOT"), count);
 }
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Writes beyond `bytes` fail in this process while it lives (EFBIG, even for root); the
-// signal the kernel sends for it is ignored, so the write returns the error.
+// The file-size limit of a full disk while it lives.
 class FileSizeLimit
 {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
+    explicit FileSizeLimit(rlim_t bytes) : m_saved(limitFileSize(bytes)) {}
+    ~FileSizeLimit() { limitFileSize(m_saved); }
 
 private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
+    rlim_t m_saved;
 };
 
 } // namespace
@@ -122,23 +92,23 @@ void TestExport::writtenAndTold()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("liste.txt"));
     QCOMPARE(int(exporter::writeFile(path, numbered(count))), outcome);
-    const QByteArray bytes = contentOf(path);
+    const QByteArray bytes = fileBytes(path);
     QCOMPARE(bytes.count("\r\n"), std::min(count, 500));
     QCOMPARE(bytes.count('\n'), std::min(count, 500));
     QVERIFY(bytes.startsWith("MOT0\r\nMOT1\r\n"));
     QVERIFY(bytes.endsWith("\r\n" + lastLine));
     QVERIFY(!bytes.contains("MOT500"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"liste.txt"});
+    QCOMPARE(folderEntries(dir.path()), QStringList{"liste.txt"});
 }
 
 void TestExport::replacesNeverAppends()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("liste.rtf"));
-    writeBytes(path, QByteArray(10000, 'x'));
+    QVERIFY(writeBytes(path, QByteArray(10000, 'x')));
     QCOMPARE(exporter::writeFile(path, numbered(501)), Outcome::FirstLinesWritten);
     QCOMPARE(exporter::writeFile(path, {QStringLiteral("ARBRE")}), Outcome::Written);
-    QCOMPARE(contentOf(path), QByteArray("ARBRE\r\n"));
+    QCOMPARE(fileBytes(path), QByteArray("ARBRE\r\n"));
 }
 
 void TestExport::failingDestination_data()
@@ -155,16 +125,14 @@ void TestExport::failingDestination()
 {
     QFETCH(QString, relative);
     QTemporaryDir dir;
-    writeBytes(dir.filePath(QStringLiteral("fichier")), "ancien\r\n");
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("fichier")), "ancien\r\n"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dossier")));
 
     const QString path = relative.isEmpty() ? QString() : dir.filePath(relative);
     QCOMPARE(exporter::writeFile(path, numbered(3)), Outcome::Failed);
-    QDir folder(dir.path());
-    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{"dossier", "fichier"}));
+    QCOMPARE(folderEntries(dir.path()), (QStringList{"dossier", "fichier"}));
     QVERIFY(QDir(dir.filePath(QStringLiteral("dossier"))).isEmpty());
-    QCOMPARE(contentOf(dir.filePath(QStringLiteral("fichier"))), QByteArray("ancien\r\n"));
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("fichier"))), QByteArray("ancien\r\n"));
 }
 
 // A disk that fills up halfway: the old file is still whole and no partial file is left.
@@ -172,13 +140,13 @@ void TestExport::failedWriteKeepsTheOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("liste.txt"));
-    writeBytes(path, "ancien\r\n");
+    QVERIFY(writeBytes(path, "ancien\r\n"));
     {
         const FileSizeLimit limit(200);
         QCOMPARE(exporter::writeFile(path, numbered(500)), Outcome::Failed);
     }
-    QCOMPARE(contentOf(path), QByteArray("ancien\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"liste.txt"});
+    QCOMPARE(fileBytes(path), QByteArray("ancien\r\n"));
+    QCOMPARE(folderEntries(dir.path()), QStringList{"liste.txt"});
 
     // Without an old file, nothing at all is left.
     const QString fresh = dir.filePath(QStringLiteral("nouveau.txt"));
@@ -187,7 +155,7 @@ void TestExport::failedWriteKeepsTheOldFile()
         QCOMPARE(exporter::writeFile(fresh, numbered(500)), Outcome::Failed);
     }
     QVERIFY(!QFile::exists(fresh));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"liste.txt"});
+    QCOMPARE(folderEntries(dir.path()), QStringList{"liste.txt"});
 }
 
 // A target that is not a plain file (here a named pipe; /dev/null alike) receives the bytes
@@ -208,8 +176,7 @@ void TestExport::deviceIsWrittenInPlace()
     struct stat status = {};
     QCOMPARE(stat(pipe.constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"tube"});
+    QCOMPARE(folderEntries(dir.path()), QStringList{"tube"});
 }
 
 QTEST_GUILESS_MAIN(TestExport)

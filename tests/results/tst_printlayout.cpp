@@ -1,4 +1,5 @@
 #include "results/printlayout.h"
+#include "testfiles.h"
 
 #include <QtTest>
 
@@ -10,10 +11,7 @@ namespace {
 // Lines W000, W001, …: four characters each, so a cell is the line and 12 blanks.
 QStringList numbered(int count)
 {
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
-    return lines;
+    return numberedLines(QStringLiteral("w"), count, 3);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "pdftext.h"
 #include "results/printlayout.h"
+#include "testfiles.h"
 #include "ui/printpage.h"
 
 #include <QPainter>
@@ -13,10 +14,7 @@ namespace {
 
 QStringList numbered(int count)
 {
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines << QStringLiteral("mot%1").arg(i);
-    return lines;
+    return numberedLines(QStringLiteral("mot"), count);
 }
 
 // Prints the list into a PDF the way a job does: page after page while the callback asks.
