@@ -94,12 +94,13 @@ private:
     float UNITE_H = 1;
     float UNITE_V = 1;
     bool FLAG_EXCLURE_FC = false;
-    int u = 0;                  // the current pattern cell
-    qint16 NB_DEJA_IMPRIME = 0; // pages of the current print job drawn so far
-    SaveFileDialog SaveFileDialog1{this};
+    int u = 0; // the current pattern cell
     bool m_shown = false;
     QSize m_outerSize;
     QString m_firstQueryFailure;
+    // Pages of the current print job drawn so far.
+    qint16 NB_DEJA_IMPRIME = 0;
+    SaveFileDialog SaveFileDialog1{this};
 };
 
 } // namespace verbulon
