@@ -3,9 +3,12 @@
 #include "app/layouttoggle.h"
 #include "app/layoutunits.h"
 #include "app/messagebox.h"
+#include "app/printer.h"
 #include "app/themes.h"
 #include "app/windowframe.h"
 #include "links/weblink.h"
+#include "results/export.h"
+#include "results/printlayout.h"
 #include "search/anagrams.h"
 #include "search/firstquery.h"
 #include "search/searchrunner.h"
@@ -68,6 +71,10 @@ void FrmMain::connectHandlers()
     connect(m_ui.PictureAide, &ui::PictureBox::clicked, this, &FrmMain::PictureBox2_Click_1);
     connect(m_ui.apropos, &QAction::triggered, this, &FrmMain::apropos_Click);
     connect(m_ui.PictureSite, &ui::PictureBox::clicked, this, &FrmMain::PictureBox1_Click);
+    connect(m_ui.RImp, &QPushButton::clicked, this, &FrmMain::RImp_Click);
+    connect(m_ui.ImprimerToolStripMenuItem, &QAction::triggered, this, &FrmMain::ImprimerToolStripMenuItem_Click);
+    connect(m_ui.EnregistrerSousToolStripMenuItem, &QAction::triggered, this,
+            &FrmMain::EnregistrerSousToolStripMenuItem_Click);
 }
 
 void FrmMain::di_Load()
@@ -314,6 +321,64 @@ void FrmMain::aprp()
 void FrmMain::PictureBox1_Click()
 {
     links::LancerPageWeb3(QString::fromUtf8(config::webSite));
+}
+
+void FrmMain::RImp_Click()
+{
+    Code_RImprimer();
+}
+
+void FrmMain::ImprimerToolStripMenuItem_Click()
+{
+    Code_RImprimer();
+}
+
+void FrmMain::Code_RImprimer()
+{
+    const int lineCount = m_resultModel.count();
+    if (lineCount == 0) {
+        messagebox::show(this, printlayout::emptyListMessage, printlayout::emptyListTitle);
+        return;
+    }
+    if (!messagebox::askYesNo(this, printlayout::question,
+                              printlayout::questionTitle(printlayout::pageCount(lineCount))))
+        return;
+    NB_DEJA_IMPRIME = 0;
+    const QString failure = printer::printOnDefaultPrinter(
+        messagebox::programTitle, [this](QPainter &painter) { return PrintDocument1_PrintPage(painter); });
+    if (!failure.isEmpty())
+        messagebox::show(this, failure, messagebox::programTitle, messagebox::Icon::Exclamation);
+}
+
+bool FrmMain::PrintDocument1_PrintPage(QPainter &painter)
+{
+    return ui::printListPage(painter, m_resultModel.lines(), NB_DEJA_IMPRIME);
+}
+
+void FrmMain::EnregistrerSousToolStripMenuItem_Click()
+{
+    if (m_resultModel.count() == 0) {
+        messagebox::show(this, exporter::nothingToExport, exporter::menuTitle);
+        return;
+    }
+    SaveFileDialog1.setFileTypes(exporter::fileTypes, exporter::initialFileType);
+    const QString FileName = SaveFileDialog1.choose();
+    if (!FileName.isEmpty())
+        CloseFile(FileName);
+}
+
+void FrmMain::CloseFile(const QString &FileName)
+{
+    switch (exporter::writeFile(FileName, m_resultModel.lines())) {
+    case exporter::Outcome::Written:
+        break;
+    case exporter::Outcome::FirstLinesWritten:
+        messagebox::show(this, exporter::truncatedNotice);
+        break;
+    case exporter::Outcome::Failed:
+        messagebox::show(this, exporter::failureWarning, messagebox::programTitle, messagebox::Icon::Exclamation);
+        break;
+    }
 }
 
 QString FrmMain::entryText() const

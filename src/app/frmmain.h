@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/savefiledialog.h"
 #include "app/settings.h"
 #include "results/hiddenlist.h"
 #include "results/resultlistmodel.h"
@@ -9,6 +10,8 @@
 #include <QMargins>
 #include <QWidget>
 #include <functional>
+
+class QPainter;
 
 namespace verbulon {
 
@@ -32,6 +35,7 @@ public:
     float uniteH() const { return UNITE_H; }
     float uniteV() const { return UNITE_V; }
     bool excludeConjugatedForms() const { return FLAG_EXCLURE_FC; }
+    SaveFileDialog &saveFileDialog() { return SaveFileDialog1; }
 
     // SearchSurface
     QString entryText() const override;
@@ -78,6 +82,12 @@ private:
     void aprp();
     void PictureBox1_Click();
     void showHelp();
+    void RImp_Click();
+    void ImprimerToolStripMenuItem_Click();
+    void Code_RImprimer();
+    bool PrintDocument1_PrintPage(QPainter &painter);
+    void EnregistrerSousToolStripMenuItem_Click();
+    void CloseFile(const QString &FileName);
 
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);
@@ -107,6 +117,9 @@ private:
     QString m_firstQueryFailure;
     ui::Form1 *m_about = nullptr; // made at its first showing, then kept for the run
     ui::HelpWindow *m_help = nullptr;
+    // Pages of the current print job drawn so far.
+    qint16 NB_DEJA_IMPRIME = 0;
+    SaveFileDialog SaveFileDialog1{this};
 };
 
 } // namespace verbulon

@@ -1,5 +1,6 @@
 // verbulon-cli: the searches of the main window, on the same word store, from a terminal.
 
+#include "cli/clifiles.h"
 #include "cli/clisurface.h"
 #include "search/anagrams.h"
 #include "search/searchrunner.h"
@@ -10,7 +11,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
+#include <memory>
+#include <optional>
 
 using namespace verbulon;
 
@@ -38,10 +42,18 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "                            avant de l'exécuter\n"
                           "  --base FICHIER            lit la base de mots FICHIER au lieu de celle qui est\n"
                           "                            à côté du programme\n"
+                          "  --exporter FICHIER        écrit aussi les lignes dans FICHIER comme l'export de\n"
+                          "                            la fenêtre : les 500 premières, en Windows-1252, une\n"
+                          "                            fin de ligne CR LF après chacune ; un fichier de ce nom\n"
+                          "                            est remplacé\n"
+                          "  --imprimer-pdf FICHIER    imprime aussi les lignes dans le PDF FICHIER, pages\n"
+                          "                            comme l'impression de la fenêtre (4 colonnes de\n"
+                          "                            60 lignes, en capitales)\n"
                           "  -h, --help                affiche cette aide\n"
                           "\n"
                           "Code de sortie : 0 recherche faite, 1 saisie refusée (message sur la sortie\n"
-                          "d'erreur), 2 base de mots inutilisable.\n";
+                          "d'erreur), 2 base de mots inutilisable, 3 fichier demandé impossible à écrire\n"
+                          "(rien n'est laissé à sa place).\n";
 
 struct Command
 {
@@ -60,13 +72,20 @@ const Command commands[] = {
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // A PDF needs Qt's text layout, which runs on the GUI side; it needs no display.
+    const bool pdfWanted = cli::printsPdf(argc, argv);
+    if (pdfWanted && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        pdfWanted ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
     bool excludeConjugated = false;
     bool printStatements = false;
     QString storePath = QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(config::storeFileName);
+    std::optional<QString> exportPath;
+    std::optional<QString> pdfPath;
     QStringList words;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -82,6 +101,10 @@ int main(int argc, char *argv[])
             printStatements = true;
         } else if (argument == u"--base" && i + 1 < arguments.size()) {
             storePath = arguments.at(++i);
+        } else if (argument == u"--exporter" && i + 1 < arguments.size()) {
+            exportPath = arguments.at(++i);
+        } else if (argument == u"--imprimer-pdf" && i + 1 < arguments.size()) {
+            pdfPath = arguments.at(++i);
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
             err << "verbulon-cli : option inconnue ou incomplète « " << argument << " »\n\n" << usage;
             return 1;
@@ -130,5 +153,10 @@ int main(int argc, char *argv[])
         err << failure << '\n';
     if (!surface.storeFailures().isEmpty())
         return 2;
-    return surface.messages().isEmpty() ? 0 : 1;
+    int status = surface.messages().isEmpty() ? 0 : 1;
+    if (exportPath && cli::exportLines(*exportPath, surface.resultLines(), err) != 0)
+        status = cli::writeFailed;
+    if (pdfPath && cli::printPdf(*pdfPath, surface.resultLines(), err) != 0)
+        status = cli::writeFailed;
+    return status;
 }

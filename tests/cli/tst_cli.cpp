@@ -1,3 +1,7 @@
+#include "pdftext.h"
+#include "results/printlayout.h"
+#include "testfiles.h"
+
 #include <QProcess>
 #include <QtTest>
 #include <array>
@@ -16,9 +20,12 @@ QString program(const QString &name)
     return qEnvironmentVariable("VERBULON_BIN_DIR") + u'/' + name;
 }
 
-Run run(const QString &name, const QStringList &arguments)
+// childSetUp runs in the child process just before the program starts.
+Run run(const QString &name, const QStringList &arguments, const std::function<void()> &childSetUp = {})
 {
     QProcess process;
+    if (childSetUp)
+        process.setChildProcessModifier(childSetUp);
     process.start(program(name), arguments);
     if (!process.waitForFinished(60000))
         qFatal("%s did not finish", qPrintable(name));
@@ -31,6 +38,9 @@ Run run(const QString &name, const QStringList &arguments)
     result.exitCode = process.exitCode();
     return result;
 }
+
+// A search of the real store that lists some 750 lines: four printed pages, more than 500 to export.
+const QStringList longListing{QStringLiteral("lettres"), QStringLiteral("esartinulco"), QStringLiteral("5")};
 
 using Counts = std::array<int, 27>; // A to Z, then anything else
 
@@ -56,6 +66,11 @@ private slots:
     void anagramsAgreeWithLetterCounts();
     void lettresAgreeWithLetterCounts_data();
     void lettresAgreeWithLetterCounts();
+    void exportListedLines();
+    void printListedLinesToPdf();
+    void failedWrite_data();
+    void failedWrite();
+    void fullDiskKeepsTheOldFile();
 
 private:
     QStringList m_words;
@@ -177,6 +192,101 @@ void TestCli::lettresAgreeWithLetterCounts()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, expected);
     QCOMPARE(result.err, found.isEmpty() ? QString() : QStringLiteral("%1 mot(s)\n").arg(found.size()));
+}
+
+void TestCli::exportListedLines()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liste.txt"));
+    const Run result = run(QStringLiteral("verbulon-cli"), QStringList{"--exporter", path} + longListing);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.size() > 500);
+    QByteArray expected;
+    for (const QString &line : result.out.mid(0, 500))
+        expected += line.toLatin1() + "\r\n";
+    QCOMPARE(fileBytes(path), expected);
+    // The heading and the closing line of blanks are not counted.
+    QCOMPARE(
+        result.err,
+        QStringLiteral("%1 mot(s)\nles 500 premiers mots de la liste ont été importés\n").arg(result.out.size() - 2));
+    QCOMPARE(folderEntries(dir.path()), QStringList{"liste.txt"});
+}
+
+// The pages of the PDF show the rows of the page layout of the listed lines.
+void TestCli::printListedLinesToPdf()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liste.pdf"));
+    const Run result = run(QStringLiteral("verbulon-cli"), QStringList{"--imprimer-pdf", path} + longListing);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.size() > 720);
+    QVERIFY2(result.err.contains(QStringLiteral("%1 mot(s)\n").arg(result.out.size() - 2)), qPrintable(result.err));
+
+    const QList<QStringList> pages = pdfRows(path);
+    QCOMPARE(pages.size(), verbulon::printlayout::pageCount(int(result.out.size())));
+    for (int page = 1; page <= pages.size(); ++page) {
+        QStringList rows;
+        for (const verbulon::printlayout::PrintedRow &row : verbulon::printlayout::pageContent(result.out, page).rows)
+            rows << row.text.simplified();
+        QCOMPARE(pages.at(page - 1), rows);
+    }
+    QCOMPARE(pages.at(0).first(), QStringLiteral("5 LETTRES : | ") + result.out.at(60).trimmed() + " | " +
+                                      result.out.at(120).trimmed() + " | " + result.out.at(180).trimmed() + " |");
+    QCOMPARE(folderEntries(dir.path()), QStringList{"liste.pdf"});
+}
+
+void TestCli::failedWrite_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("target"); // inside a folder holding only the file "fichier"
+    QTest::addColumn<QString>("message");
+
+    const QString exportFailed = "Erreur lors d'une tentative de fermeture de fichier, réessayez.\n";
+    QTest::newRow("export, missing folder") << "--exporter"
+                                            << "absent/liste.txt" << exportFailed;
+    QTest::newRow("export, a file taken for a folder") << "--exporter"
+                                                       << "fichier/liste.txt" << exportFailed;
+    QTest::newRow("PDF, missing folder") << "--imprimer-pdf"
+                                         << "absent/liste.pdf"
+                                         << "Le fichier PDF « %1 » n'a pas pu être écrit.\n";
+}
+
+// Status 3, the message on standard error, and nothing left behind; the listing is still written.
+void TestCli::failedWrite()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("fichier"));
+    QVERIFY(writeBytes(old, "ancien\r\n"));
+
+    const QString path = dir.filePath(target);
+    const Run result = run(QStringLiteral("verbulon-cli"), {option, path, QStringLiteral("anagrammes"), "arbre"});
+    QCOMPARE(result.exitCode, 3);
+    QVERIFY2(result.err.endsWith(message.contains(u'%') ? message.arg(path) : message), qPrintable(result.err));
+    QCOMPARE(result.out.first(), QStringLiteral("ARBRE ="));
+    QCOMPARE(folderEntries(dir.path()), QStringList{"fichier"});
+    QCOMPARE(fileBytes(old), QByteArray("ancien\r\n"));
+}
+
+// The disk fills up while the export is written (a file-size limit on the program): status 3,
+// the file of that name still holds what it held, and no partial file is left.
+void TestCli::fullDiskKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liste.txt"));
+    QVERIFY(writeBytes(path, "ancien\r\n"));
+
+    const auto smallDisk = [] {
+        limitFileSize(1000);
+    };
+    for (const QString option : {"--exporter", "--imprimer-pdf"}) {
+        const Run result = run(QStringLiteral("verbulon-cli"), QStringList{option, path} + longListing, smallDisk);
+        QCOMPARE(result.exitCode, 3);
+        QCOMPARE(fileBytes(path), QByteArray("ancien\r\n"));
+        QCOMPARE(folderEntries(dir.path()), QStringList{"liste.txt"});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)
