@@ -11,6 +11,10 @@
 
 namespace verbulon {
 
+namespace ui {
+class CriteriaPanel;
+}
+
 // The main window: it owns the controls, the result list and the settings, implements the
 // search surface with its widgets, and wires every player action to its handler.
 class FrmMain : public QWidget, public SearchSurface
@@ -31,6 +35,10 @@ public:
     QString entryText() const override;
     void setEntryText(const QString &text) override;
     QString letterCountText() const override;
+    criteria::Panel criteriaPanel() const override;
+    void setCellText(int index, const QString &text) override;
+    void setTypeText(const QString &text) override;
+    void tickStructure() override;
     void clearResult() override;
     void addResult(const QString &line) override;
     int resultCount() const override;
@@ -66,6 +74,8 @@ private:
     void Rverifier_Click();
     void RCommand7_Click();
     void RCommand9_Click();
+    void RCommand2_Click();
+    void RCommand3_Click();
 
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);
@@ -73,6 +83,7 @@ private:
     void placeCriteriaPanel(QPoint base);
 
     ui::MainWindowUi m_ui;
+    ui::CriteriaPanel *m_criteria = nullptr;
     ResultListModel m_resultModel;
     HiddenList m_hidden;
     Settings m_settings;
@@ -84,7 +95,6 @@ private:
     float UNITE_H = 1;
     float UNITE_V = 1;
     bool FLAG_EXCLURE_FC = false;
-    int u = 0; // the current pattern cell
     bool m_shown = false;
     QSize m_outerSize;
     QString m_firstQueryFailure;

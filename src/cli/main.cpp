@@ -1,7 +1,9 @@
 // verbulon-cli: the searches of the main window, on the same word store, from a terminal.
 
 #include "cli/clisurface.h"
+#include "cli/criteriaoptions.h"
 #include "search/anagrams.h"
+#include "search/criteria.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
@@ -28,9 +30,26 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "  verifier TEXTE          dit si TEXTE est un mot de la base\n"
                           "  anagrammes TEXTE        les anagrammes des lettres de TEXTE (jokers ? et *)\n"
                           "  lettres TEXTE N         les mots de N lettres formés avec les lettres de TEXTE\n"
+                          "  criteres CRITÈRES       les mots qui répondent aux critères de la recherche par\n"
+                          "                          critères, longueur par longueur\n"
                           "\n"
                           "TEXTE est le texte de la zone de saisie (15 caractères au plus) ; N est le nombre\n"
                           "de lettres tel qu'il serait tapé dans sa case, corrigé par les mêmes règles.\n"
+                          "\n"
+                          "Critères (après « criteres », remplis dans l'ordre donné, comme dans la fenêtre) :\n"
+                          "  --structure CASES       un caractère par case, 15 au plus : une lettre, * (des\n"
+                          "                          lettres en nombre quelconque) ou ? (une lettre) ; un\n"
+                          "                          blanc laisse sa case vide ; coche le filtre Structure\n"
+                          "  --commence TEXTE        filtre Type « Commence par » TEXTE (10 caractères au\n"
+                          "  --finit TEXTE           plus), « Fini par » ou « Contient » ; coche le filtre\n"
+                          "  --contient TEXTE        Type\n"
+                          "  --obligatoires LETTRES  lettres obligatoires, une par case, 7 au plus\n"
+                          "  --interdites LETTRES    lettres interdites, une par case, 7 au plus\n"
+                          "  --longueur L-U          longueurs des mots cherchés, de L à U (2-15 par défaut) ;\n"
+                          "                          la recherche s'en tient aux longueurs de 2 à 15\n"
+                          "Sans --structure ni filtre Type, le filtre Type est coché avec un texte vide.\n"
+                          "Une liste pleine (plus de 32736 mots) garde ses 32736 premiers mots, avec son\n"
+                          "message sur la sortie d'erreur.\n"
                           "\n"
                           "Options :\n"
                           "  --sans-formes-conjuguees  laisse de côté les formes conjuguées des verbes\n"
@@ -46,7 +65,7 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
 struct Command
 {
     QString name;
-    int arguments; // the entry text, then the letter count when there are two
+    int arguments; // the entry text, then the letter count when there are two; -1: criteria options
     void (*run)(SearchSurface &);
 };
 
@@ -54,6 +73,7 @@ const Command commands[] = {
     {QStringLiteral("verifier"), 1, verifierMot},
     {QStringLiteral("anagrammes"), 1, anagrammes},
     {QStringLiteral("lettres"), 2, lettres},
+    {QStringLiteral("criteres"), -1, Code_RCommand2},
 };
 
 } // namespace
@@ -92,7 +112,7 @@ int main(int argc, char *argv[])
 
     const auto command = std::find_if(std::begin(commands), std::end(commands),
                                       [&](const Command &c) { return !words.isEmpty() && c.name == words.first(); });
-    if (command == std::end(commands) || words.size() != command->arguments + 1) {
+    if (command == std::end(commands) || (command->arguments >= 0 && words.size() != command->arguments + 1)) {
         err << (words.isEmpty() ? QStringLiteral("verbulon-cli : aucune commande donnée")
                                 : QStringLiteral("verbulon-cli : commande inconnue ou arguments en nombre faux « %1 »")
                                       .arg(words.join(u' ')))
@@ -100,7 +120,8 @@ int main(int argc, char *argv[])
             << usage;
         return 1;
     }
-    const QString entry = words.at(1);
+    // The criteria command has options instead of an entry.
+    const QString entry = command->arguments > 0 ? words.at(1) : QString();
     if (entry.size() > longestEntry) {
         err << "La zone de saisie n'accepte que " << longestEntry << " caractères au plus.\n";
         return 1;
@@ -117,6 +138,12 @@ int main(int argc, char *argv[])
     surface.setEntryText(entry);
     if (command->arguments == 2)
         surface.typeLetterCount(words.at(2));
+    if (command->arguments < 0) {
+        if (const QString refused = cli::fillCriteria(surface.panel(), words.mid(1)); !refused.isEmpty()) {
+            err << refused << '\n';
+            return 1;
+        }
+    }
     runSearch(surface, command->run);
 
     for (const QString &line : surface.resultLines())
