@@ -27,6 +27,7 @@ public:
 
     const ui::MainWindowUi &controls() const { return m_ui; }
     const ResultListModel &resultModel() const { return m_resultModel; }
+    const ui::CriteriaPanel &criteriaBoxes() const { return *m_criteria; }
     float uniteH() const { return UNITE_H; }
     float uniteV() const { return UNITE_V; }
     bool excludeConjugatedForms() const { return FLAG_EXCLURE_FC; }
