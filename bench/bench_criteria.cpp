@@ -29,15 +29,6 @@ struct Case
     std::function<bool(const QString &)> fits;
 };
 
-std::array<int, 26> letterCounts(const QString &word)
-{
-    std::array<int, 26> counts{};
-    for (QChar c : word)
-        if (c >= u'A' && c <= u'Z')
-            ++counts[std::size_t(c.unicode() - u'A')];
-    return counts;
-}
-
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> all{

@@ -78,3 +78,12 @@ sqlite3 *openConnection(const verbulon::StoreLocation &store, bool dialect)
         verbulon::registerLikeFunction(db);
     return db;
 }
+
+std::array<int, 26> letterCounts(const QString &word)
+{
+    std::array<int, 26> counts{};
+    for (QChar c : word)
+        if (c >= u'A' && c <= u'Z')
+            ++counts[std::size_t(c.unicode() - u'A')];
+    return counts;
+}

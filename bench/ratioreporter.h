@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,6 +23,9 @@ verbulon::StoreLocation benchStore(const char *argv0);
 // The words of one table of the store, read once and kept in memory: the data of the in-process
 // scans that the searches are measured against.
 const QStringList &tableWords(const verbulon::StoreLocation &store, int length);
+
+// The number of each letter A to Z in a word of capitals.
+std::array<int, 26> letterCounts(const QString &word);
 
 // A bare connection to the store, keyed; with the dialect's LIKE, or with SQLite's own.
 sqlite3 *openConnection(const verbulon::StoreLocation &store, bool dialect);

@@ -98,6 +98,8 @@ private slots:
     void criteriaWithoutSearch();
 
 private:
+    void fixedOutputs();
+
     QStringList m_words;
     QSet<QString> m_conjugated;
 };
@@ -143,7 +145,8 @@ void TestCli::wordCheck_data()
                               << 2;
 }
 
-void TestCli::wordCheck()
+// The row's command line, its two outputs and its exit status.
+void TestCli::fixedOutputs()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, out);
@@ -153,6 +156,11 @@ void TestCli::wordCheck()
     QCOMPARE(result.out, out);
     QCOMPARE(result.err, err);
     QCOMPARE(result.exitCode, exitCode);
+}
+
+void TestCli::wordCheck()
+{
+    fixedOutputs();
 }
 
 void TestCli::anagramsAgreeWithLetterCounts_data()
@@ -385,14 +393,7 @@ void TestCli::criteriaWithoutSearch_data()
 
 void TestCli::criteriaWithoutSearch()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(QStringList, out);
-    QFETCH(QString, err);
-    QFETCH(int, exitCode);
-    const Run result = run(QStringLiteral("verbulon-cli"), arguments);
-    QCOMPARE(result.out, out);
-    QCOMPARE(result.err, err);
-    QCOMPARE(result.exitCode, exitCode);
+    fixedOutputs();
 }
 
 QTEST_GUILESS_MAIN(TestCli)
