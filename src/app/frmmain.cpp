@@ -10,12 +10,14 @@
 #include "results/export.h"
 #include "results/printlayout.h"
 #include "search/anagrams.h"
+#include "search/criteria.h"
 #include "search/firstquery.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
 #include "store/storeerror.h"
 #include "ui/aboutwindow.h"
+#include "ui/criteriapanel.h"
 #include "ui/entrybox.h"
 #include "ui/eventtap.h"
 #include "ui/helpwindow.h"
@@ -53,6 +55,7 @@ FrmMain::FrmMain(StoreLocation storeLocation, QWidget *parent)
     m_ui.setupUi(this);
     m_ui.result->setModel(&m_resultModel);
     new ui::EntryBox(m_ui.SaisieCBox, m_ui.RCommand5, m_ui.nblettre, m_ui.result, this);
+    m_criteria = new ui::CriteriaPanel(m_ui, this);
     connectHandlers();
     di_Load();
 }
@@ -75,6 +78,10 @@ void FrmMain::connectHandlers()
     connect(m_ui.ImprimerToolStripMenuItem, &QAction::triggered, this, &FrmMain::ImprimerToolStripMenuItem_Click);
     connect(m_ui.EnregistrerSousToolStripMenuItem, &QAction::triggered, this,
             &FrmMain::EnregistrerSousToolStripMenuItem_Click);
+    connect(m_ui.RCommand2, &QPushButton::clicked, this, &FrmMain::RCommand2_Click);
+    // Enter in a pattern cell or a letter box: the same search as "Rechercher".
+    connect(m_criteria, &ui::CriteriaPanel::searchRequested, this, &FrmMain::RCommand2_Click);
+    connect(m_ui.RCommand3, &QPushButton::clicked, this, &FrmMain::RCommand3_Click);
 }
 
 void FrmMain::di_Load()
@@ -261,7 +268,7 @@ void FrmMain::RCommand1_Click()
         return;
     }
     if (m_ui.ChkStructure->isChecked())
-        m_ui.txtNumber[std::size_t(u)]->setFocus();
+        m_ui.txtNumber[std::size_t(m_criteria->currentCell())]->setFocus();
     else
         m_ui.TextType->setFocus();
 }
@@ -381,6 +388,20 @@ void FrmMain::CloseFile(const QString &FileName)
     }
 }
 
+void FrmMain::RCommand2_Click()
+{
+    runInWindow(Code_RCommand2);
+}
+
+void FrmMain::RCommand3_Click()
+{
+    clearResult();
+    clearHidden();
+    // Emptied, but shown or hidden as it was.
+    setCountText(QString());
+    m_criteria->clearCriteria();
+}
+
 QString FrmMain::entryText() const
 {
     return m_ui.SaisieCBox->currentText();
@@ -395,6 +416,26 @@ void FrmMain::setEntryText(const QString &text)
 QString FrmMain::letterCountText() const
 {
     return m_ui.nblettre->currentText();
+}
+
+criteria::Panel FrmMain::criteriaPanel() const
+{
+    return m_criteria->contents();
+}
+
+void FrmMain::setCellText(int index, const QString &text)
+{
+    m_ui.txtNumber[std::size_t(index)]->setText(text);
+}
+
+void FrmMain::setTypeText(const QString &text)
+{
+    m_ui.TextType->setText(text);
+}
+
+void FrmMain::tickStructure()
+{
+    m_ui.ChkStructure->setChecked(true);
 }
 
 void FrmMain::clearResult()

@@ -16,6 +16,7 @@ class QPainter;
 namespace verbulon {
 
 namespace ui {
+class CriteriaPanel;
 class Form1;
 class HelpWindow;
 } // namespace ui
@@ -32,6 +33,7 @@ public:
 
     const ui::MainWindowUi &controls() const { return m_ui; }
     const ResultListModel &resultModel() const { return m_resultModel; }
+    const ui::CriteriaPanel &criteriaBoxes() const { return *m_criteria; }
     float uniteH() const { return UNITE_H; }
     float uniteV() const { return UNITE_V; }
     bool excludeConjugatedForms() const { return FLAG_EXCLURE_FC; }
@@ -41,6 +43,10 @@ public:
     QString entryText() const override;
     void setEntryText(const QString &text) override;
     QString letterCountText() const override;
+    criteria::Panel criteriaPanel() const override;
+    void setCellText(int index, const QString &text) override;
+    void setTypeText(const QString &text) override;
+    void tickStructure() override;
     void clearResult() override;
     void addResult(const QString &line) override;
     int resultCount() const override;
@@ -88,6 +94,8 @@ private:
     bool PrintDocument1_PrintPage(QPainter &painter);
     void EnregistrerSousToolStripMenuItem_Click();
     void CloseFile(const QString &FileName);
+    void RCommand2_Click();
+    void RCommand3_Click();
 
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);
@@ -99,6 +107,7 @@ private:
     void placeCriteriaPanel(QPoint base);
 
     ui::MainWindowUi m_ui;
+    ui::CriteriaPanel *m_criteria = nullptr;
     ResultListModel m_resultModel;
     HiddenList m_hidden;
     Settings m_settings;
@@ -110,7 +119,6 @@ private:
     float UNITE_H = 1;
     float UNITE_V = 1;
     bool FLAG_EXCLURE_FC = false;
-    int u = 0; // the current pattern cell
     bool m_shown = false;
     QSize m_outerSize;      // as last set; the client area follows from it and the frame
     QMargins m_fittedFrame; // the frame the client area was last fitted to
