@@ -2,6 +2,9 @@
 
 #include "cli/clisurface.h"
 #include "search/anagrams.h"
+#include "search/extensions.h"
+#include "search/nplusone.h"
+#include "search/pivots.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
@@ -28,6 +31,12 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "  verifier TEXTE          dit si TEXTE est un mot de la base\n"
                           "  anagrammes TEXTE        les anagrammes des lettres de TEXTE (jokers ? et *)\n"
                           "  lettres TEXTE N         les mots de N lettres formés avec les lettres de TEXTE\n"
+                          "  n+1 TEXTE               les mots faits des lettres de TEXTE et d'une lettre de\n"
+                          "                          plus, avec la lettre ajoutée (jokers ? et *)\n"
+                          "  pivots TEXTE            les mots faits de TEXTE et d'une lettre ajoutée devant\n"
+                          "                          ou derrière\n"
+                          "  rallonges TEXTE         les mots plus longs, jusqu'à 15 lettres, qui contiennent\n"
+                          "                          TEXTE d'un seul tenant\n"
                           "\n"
                           "TEXTE est le texte de la zone de saisie (15 caractères au plus) ; N est le nombre\n"
                           "de lettres tel qu'il serait tapé dans sa case, corrigé par les mêmes règles.\n"
@@ -51,9 +60,9 @@ struct Command
 };
 
 const Command commands[] = {
-    {QStringLiteral("verifier"), 1, verifierMot},
-    {QStringLiteral("anagrammes"), 1, anagrammes},
-    {QStringLiteral("lettres"), 2, lettres},
+    {QStringLiteral("verifier"), 1, verifierMot},  {QStringLiteral("anagrammes"), 1, anagrammes},
+    {QStringLiteral("lettres"), 2, lettres},       {QStringLiteral("n+1"), 1, nPlusUn},
+    {QStringLiteral("pivots"), 1, chercherPivots}, {QStringLiteral("rallonges"), 1, rallonges},
 };
 
 } // namespace

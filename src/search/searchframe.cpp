@@ -20,15 +20,32 @@ void startSearch(SearchSurface &surface, bool paintBusyNow)
 
 QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QString &statement)
 {
-    LecteurMots reader = base.execute(statement);
-    while (reader.advance())
-        surface.addHidden(reader.word());
-    reader.close();
+    return collectSorted(surface, base, QStringList{statement});
+}
+
+QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QStringList &statements,
+                          const std::function<QString(const QString &word)> &lineOf)
+{
+    for (const QString &statement : statements) {
+        LecteurMots reader = base.execute(statement);
+        while (reader.advance())
+            surface.addHidden(lineOf ? lineOf(reader.word()) : reader.word());
+        reader.close();
+    }
     QStringList sorted;
     sorted.reserve(surface.hiddenCount());
     for (int i = 0; i < surface.hiddenCount(); ++i)
         sorted << surface.hiddenLine(i);
     return sorted;
+}
+
+bool refuse(SearchSurface &surface, const QString &message)
+{
+    if (message.isEmpty())
+        return false;
+    surface.hideBusy();
+    surface.showMessage(message);
+    return true;
 }
 
 void present(SearchSurface &surface, const Listing &listing)

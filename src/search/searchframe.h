@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace verbulon {
 
 class BaseMots;
@@ -25,6 +27,14 @@ struct Listing
 void startSearch(SearchSurface &surface, bool paintBusyNow);
 // Runs the statement on the open store; returns the hidden list's words, sorted.
 QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QString &statement);
+// Runs the statements one after the other on the open store, each reader read to its end and
+// closed before the next, and puts every row's word, or the line that lineOf makes of it, into
+// the hidden list. Returns the hidden list's lines, sorted.
+QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QStringList &statements,
+                          const std::function<QString(const QString &word)> &lineOf = {});
+// A refusal after the start: when message is not empty, the busy label is hidden and the
+// message shown, and the search must end (true is returned). The result list stays empty.
+bool refuse(SearchSurface &surface, const QString &message);
 void present(SearchSurface &surface, const Listing &listing);
 
 } // namespace verbulon

@@ -1,0 +1,72 @@
+#include "search/pivots.h"
+
+#include "search/entry.h"
+#include "search/letters.h"
+#include "search/longerwords.h"
+#include "search/searchsurface.h"
+#include "store/basemots.h"
+
+#include <algorithm>
+
+namespace verbulon {
+
+namespace {
+// The entry stands in the fifth column in both sections.
+constexpr qsizetype frontWidth = 3;
+} // namespace
+
+QString pivots::statement(const QString &prepared, bool excludeConjugated)
+{
+    const QString either = QStringLiteral("(mots Like '_") + prepared + QStringLiteral("') or (mots Like '") +
+                           prepared + QStringLiteral("_')");
+    const QString head =
+        longerwords::selectAll + QString::number(entryLength(prepared) + 1) + QStringLiteral(" WHERE ");
+    // With the filter, the alternatives take one more pair of parentheses.
+    if (excludeConjugated)
+        return head + u'(' + either + u')' + u' ' + conjugatedFilter;
+    return head + either;
+}
+
+Listing pivots::listing(const QString &prepared, const QStringList &sortedWords)
+{
+    Listing out;
+    out.lines << heading << behindHeading;
+    for (const QString &word : sortedWords)
+        if (word.startsWith(prepared))
+            out.lines << behindIndent + prepared + joint + word.mid(prepared.size());
+    out.lines << frontHeading;
+    for (const QString &word : sortedWords)
+        if (word.endsWith(prepared))
+            out.lines << longerwords::alignedPart(word.chopped(prepared.size()), frontWidth) + joint + prepared;
+
+    // A word in both sections is counted once.
+    const auto listed = std::count_if(sortedWords.cbegin(), sortedWords.cend(), [&prepared](const QString &word) {
+        return word.startsWith(prepared) || word.endsWith(prepared);
+    });
+    if (listed == 0)
+        out.lines << noResult;
+    else
+        out.countText = QString::number(listed) + longerwords::wordsUnit;
+    return out;
+}
+
+void chercherPivots(SearchSurface &surface)
+{
+    const QString entry = tidyEntry(surface);
+    if (entryLength(entry) < 2)
+        return;
+    startSearch(surface, false);
+
+    const QString prepared = letters::capitals(entry);
+    if (refuse(surface, longerwords::refusal(prepared, pivots::tooLong, pivots::jokerRefused)))
+        return;
+
+    BaseMots base(surface.storeLocation());
+    base.open();
+    const QStringList words = collectSorted(surface, base, pivots::statement(prepared, surface.excludeConjugated()));
+    base.close();
+    present(surface, pivots::listing(prepared, words));
+    surface.clearHidden();
+}
+
+} // namespace verbulon
