@@ -5,7 +5,10 @@
 #include "app/messagebox.h"
 #include "app/themes.h"
 #include "search/anagrams.h"
+#include "search/extensions.h"
 #include "search/firstquery.h"
+#include "search/nplusone.h"
+#include "search/pivots.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
@@ -55,6 +58,9 @@ void FrmMain::connectHandlers()
     connect(m_ui.Rverifier, &QPushButton::clicked, this, &FrmMain::Rverifier_Click);
     connect(m_ui.RCommand7, &QPushButton::clicked, this, &FrmMain::RCommand7_Click);
     connect(m_ui.RCommand9, &QPushButton::clicked, this, &FrmMain::RCommand9_Click);
+    connect(m_ui.RCommand5, &QPushButton::clicked, this, &FrmMain::RCommand5_Click);
+    connect(m_ui.RCommand10, &QPushButton::clicked, this, &FrmMain::RCommand10_Click);
+    connect(m_ui.RCommand11, &QPushButton::clicked, this, &FrmMain::RCommand11_Click);
 }
 
 void FrmMain::di_Load()
@@ -233,6 +239,21 @@ void FrmMain::RCommand7_Click()
 void FrmMain::RCommand9_Click()
 {
     runInWindow(lettres);
+}
+
+void FrmMain::RCommand5_Click()
+{
+    runInWindow(nPlusUn);
+}
+
+void FrmMain::RCommand10_Click()
+{
+    runInWindow(chercherPivots);
+}
+
+void FrmMain::RCommand11_Click()
+{
+    runInWindow(rallonges);
 }
 
 QString FrmMain::entryText() const

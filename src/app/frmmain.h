@@ -66,6 +66,9 @@ private:
     void Rverifier_Click();
     void RCommand7_Click();
     void RCommand9_Click();
+    void RCommand5_Click();
+    void RCommand10_Click();
+    void RCommand11_Click();
 
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);

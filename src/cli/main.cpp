@@ -59,11 +59,17 @@ struct Command
     void (*run)(SearchSurface &);
 };
 
+// One command a line.
+// clang-format off
 const Command commands[] = {
-    {QStringLiteral("verifier"), 1, verifierMot},  {QStringLiteral("anagrammes"), 1, anagrammes},
-    {QStringLiteral("lettres"), 2, lettres},       {QStringLiteral("n+1"), 1, nPlusUn},
-    {QStringLiteral("pivots"), 1, chercherPivots}, {QStringLiteral("rallonges"), 1, rallonges},
+    {QStringLiteral("verifier"), 1, verifierMot},
+    {QStringLiteral("anagrammes"), 1, anagrammes},
+    {QStringLiteral("lettres"), 2, lettres},
+    {QStringLiteral("n+1"), 1, nPlusUn},
+    {QStringLiteral("pivots"), 1, chercherPivots},
+    {QStringLiteral("rallonges"), 1, rallonges},
 };
+// clang-format on
 
 } // namespace
 
