@@ -6,14 +6,12 @@
 #include "search/searchsurface.h"
 #include "store/basemots.h"
 
-#include <algorithm>
-
 namespace verbulon {
 
 namespace {
 constexpr qsizetype longestWord = 15;
 // The entry stands in the fourth column whenever at most two letters come before it.
-constexpr qsizetype partWidth = 2;
+constexpr qsizetype entryColumn = 3;
 } // namespace
 
 QStringList extensions::statements(const QString &prepared, bool excludeConjugated)
@@ -28,28 +26,28 @@ QStringList extensions::statements(const QString &prepared, bool excludeConjugat
 Listing extensions::listing(const QString &prepared, const QStringList &sortedWords)
 {
     const qsizetype n = prepared.size();
-    Listing out;
-    out.lines << heading << rangeStart + QString::number(longestWord) + rangeEnd;
-    out.lines << behindHeading;
-    for (const QString &word : sortedWords)
-        if (word.startsWith(prepared))
-            out.lines << behindIndent + prepared + joint + word.mid(n);
-    out.lines << frontHeading;
-    for (const QString &word : sortedWords)
-        if (word.endsWith(prepared))
-            out.lines << longerwords::alignedPart(word.chopped(n), partWidth) + joint + prepared;
-    out.lines << insideHeading;
-    for (const QString &word : sortedWords)
-        // The occurrences at either end belong to the sections above.
-        for (qsizetype at = word.indexOf(prepared, 1); at > 0 && at + n < word.size();
-             at = word.indexOf(prepared, at + 1))
-            out.lines << longerwords::alignedPart(word.left(at), partWidth) + joint + prepared + joint +
-                             word.mid(at + n);
+    // One walk through the words fills the three sections, in the words' order and, inside a
+    // word, in the order of the occurrences. Only words longer than the entry are looked at, so
+    // the occurrences at the front, at the back and inside are distinct.
+    QStringList behind, front, inside;
+    qsizetype listed = 0;
+    for (const QString &word : sortedWords) {
+        bool holds = false;
+        for (qsizetype at = 0; word.size() > n && at <= word.size() - n; ++at) {
+            if (!longerwords::holdsAt(word, at, prepared))
+                continue;
+            QStringList &section = at == 0 ? behind : at == word.size() - n ? front : inside;
+            section << longerwords::hyphenated(word, at, n, entryColumn);
+            holds = true;
+        }
+        // A word with lines in several sections, or several in the last, is counted once.
+        listed += holds;
+    }
 
-    // A word longer than the entry that holds it has a line in some section; it is counted once
-    // however many lines it has.
-    const auto listed = std::count_if(sortedWords.cbegin(), sortedWords.cend(),
-                                      [&](const QString &word) { return word.size() > n && word.contains(prepared); });
+    Listing out;
+    out.lines.reserve(behind.size() + front.size() + inside.size() + 7);
+    out.lines << heading << rangeStart + QString::number(longestWord) + rangeEnd;
+    out.lines << behindHeading << behind << frontHeading << front << insideHeading << inside;
     if (listed == 0)
         out.lines << noResult << noResultEnd;
     else

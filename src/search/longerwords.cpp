@@ -2,6 +2,8 @@
 
 #include "search/entry.h"
 
+#include <algorithm>
+
 namespace verbulon {
 
 QString longerwords::refusal(const QString &prepared, const QString &tooLong, const QString &jokerRefused)
@@ -13,9 +15,23 @@ QString longerwords::refusal(const QString &prepared, const QString &tooLong, co
     return {};
 }
 
-QString longerwords::alignedPart(const QString &part, qsizetype width)
+QString longerwords::hyphenated(QStringView word, qsizetype at, qsizetype n, qsizetype entryColumn)
 {
-    return QString(std::max<qsizetype>(width - part.size(), 0), u' ') + part;
+    const QStringView before = word.first(at);
+    const QStringView after = word.sliced(at + n);
+    const qsizetype lead = before.isEmpty() ? 0 : before.size() + 1;
+    const qsizetype blanks = std::max<qsizetype>(entryColumn - lead, 0);
+
+    // Built in one piece: the rallonges of a short entry make tens of thousands of lines.
+    QString line;
+    line.reserve(blanks + lead + n + (after.isEmpty() ? 0 : after.size() + 1));
+    line.resize(blanks, u' ');
+    if (!before.isEmpty())
+        line.append(before).append(joint);
+    line.append(word.sliced(at, n));
+    if (!after.isEmpty())
+        line.append(joint).append(after);
+    return line;
 }
 
 } // namespace verbulon

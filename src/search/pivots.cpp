@@ -12,7 +12,7 @@ namespace verbulon {
 
 namespace {
 // The entry stands in the fifth column in both sections.
-constexpr qsizetype frontWidth = 3;
+constexpr qsizetype entryColumn = 4;
 } // namespace
 
 QString pivots::statement(const QString &prepared, bool excludeConjugated)
@@ -29,19 +29,21 @@ QString pivots::statement(const QString &prepared, bool excludeConjugated)
 
 Listing pivots::listing(const QString &prepared, const QStringList &sortedWords)
 {
+    using longerwords::holdsAt;
+    const qsizetype n = prepared.size();
     Listing out;
     out.lines << heading << behindHeading;
     for (const QString &word : sortedWords)
-        if (word.startsWith(prepared))
-            out.lines << behindIndent + prepared + joint + word.mid(prepared.size());
+        if (word.size() > n && holdsAt(word, 0, prepared))
+            out.lines << longerwords::hyphenated(word, 0, n, entryColumn);
     out.lines << frontHeading;
     for (const QString &word : sortedWords)
-        if (word.endsWith(prepared))
-            out.lines << longerwords::alignedPart(word.chopped(prepared.size()), frontWidth) + joint + prepared;
+        if (word.size() > n && holdsAt(word, word.size() - n, prepared))
+            out.lines << longerwords::hyphenated(word, word.size() - n, n, entryColumn);
 
     // A word in both sections is counted once.
-    const auto listed = std::count_if(sortedWords.cbegin(), sortedWords.cend(), [&prepared](const QString &word) {
-        return word.startsWith(prepared) || word.endsWith(prepared);
+    const auto listed = std::count_if(sortedWords.cbegin(), sortedWords.cend(), [&](const QString &word) {
+        return word.size() > n && (holdsAt(word, 0, prepared) || holdsAt(word, word.size() - n, prepared));
     });
     if (listed == 0)
         out.lines << noResult;

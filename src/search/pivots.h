@@ -16,8 +16,6 @@ inline const QString jokerRefused = QStringLiteral("La recherche de pivots n'est
 inline const QString heading = QStringLiteral("    pivots ");
 inline const QString behindHeading = QStringLiteral("---(derriere)---");
 inline const QString frontHeading = QStringLiteral("----(devant)----");
-inline const QString behindIndent = QStringLiteral("    ");
-inline const QString joint = QStringLiteral("-");
 inline const QString noResult = QStringLiteral("(aucune solution)");
 
 // The words one letter longer made of the entry with a letter in front or behind; prepared is
