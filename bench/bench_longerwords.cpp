@@ -1,6 +1,7 @@
 // N+1, pivots and rallonges on the real store, whole search and listing, against the lower
 // limit: an in-process scan of the same tables, already in memory, and a sort of the words it
-// keeps. For the heaviest case, rallonges of RA, the steps are also measured one by one.
+// keeps. For the heaviest case, rallonges of RA, the steps are also measured one by one, and
+// the statements against reading every row of the same tables.
 
 #include "cli/clisurface.h"
 #include "ratioreporter.h"
@@ -111,12 +112,12 @@ void BM_Scan(benchmark::State &state)
 }
 
 // The steps of rallonges of RA, one by one.
-QStringList rallongeWords()
+QStringList wordsOf(const QStringList &statements)
 {
     QStringList words;
     BaseMots base(store);
     base.open();
-    for (const QString &statement : extensions::statements(QStringLiteral("RA"), false)) {
+    for (const QString &statement : statements) {
         LecteurMots reader = base.execute(statement);
         while (reader.advance())
             words << reader.word();
@@ -124,10 +125,25 @@ QStringList rallongeWords()
     return words;
 }
 
+QStringList rallongeWords()
+{
+    return wordsOf(extensions::statements(QStringLiteral("RA"), false));
+}
+
 void BM_RaStatements(benchmark::State &state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(rallongeWords().size());
+}
+
+// The floor of the store: every word of the same tables, with no condition at all.
+void BM_RaEveryRow(benchmark::State &state)
+{
+    QStringList everyRow;
+    for (int length = 3; length <= 15; ++length)
+        everyRow << QStringLiteral("Select * FROM tab%1").arg(length);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wordsOf(everyRow).size());
 }
 
 void BM_RaHiddenList(benchmark::State &state)
@@ -165,6 +181,7 @@ void BM_RaListing(benchmark::State &state)
 BENCHMARK(BM_Search)->DenseRange(0, std::size(cases) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Scan)->DenseRange(0, std::size(cases) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaStatements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaEveryRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaHiddenList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaStdSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaListing)->Unit(benchmark::kMillisecond);
@@ -178,6 +195,7 @@ int main(int argc, char **argv)
         pairs.emplace_back("BM_Search/" + std::to_string(i), "BM_Scan/" + std::to_string(i));
     const std::string ra = "BM_Scan/" + std::to_string(heaviest);
     pairs.emplace_back("BM_RaStatements", ra);
+    pairs.emplace_back("BM_RaStatements", "BM_RaEveryRow");
     pairs.emplace_back("BM_RaHiddenList", "BM_RaStdSort");
     pairs.emplace_back("BM_RaListing", ra);
     return runWithRatios(argc, argv, pairs);
