@@ -25,15 +25,6 @@ struct Draw
 const Draw draws[] = {{"ARBRE", 0},     {"ARBR?", 1},     {"RAISONS", 0},      {"RAISO??", 2},
                       {"ANAGRAMME", 0}, {"ANAGRAM??", 2}, {"CONSTITUERAS", 0}, {"CONSTITUE???", 3}};
 
-std::array<int, 26> letterCounts(const QString &word)
-{
-    std::array<int, 26> counts{};
-    for (QChar c : word)
-        if (c >= u'A' && c <= u'Z')
-            ++counts[std::size_t(c.unicode() - u'A')];
-    return counts;
-}
-
 // How many of the words have letter counts that the predicate accepts.
 template <typename Fits> int countFitting(const QStringList &words, Fits fits)
 {

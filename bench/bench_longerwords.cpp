@@ -41,15 +41,6 @@ const Case cases[] = {{Kind::NPlusOne, "ARBRE"},
                       {Kind::Rallonges, "RA"}};
 constexpr int heaviest = 4;
 
-std::array<int, 26> letterCounts(const QString &word)
-{
-    std::array<int, 26> counts{};
-    for (QChar c : word)
-        if (c >= u'A' && c <= u'Z')
-            ++counts[std::size_t(c.unicode() - u'A')];
-    return counts;
-}
-
 // The words a direct check keeps, table by table, then sorted.
 QStringList scanAndSort(const Case &c)
 {

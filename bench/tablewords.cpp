@@ -17,3 +17,12 @@ const QStringList &tableWords(const verbulon::StoreLocation &store, int length)
     }
     return words;
 }
+
+std::array<int, 26> letterCounts(const QString &word)
+{
+    std::array<int, 26> counts{};
+    for (QChar c : word)
+        if (c >= u'A' && c <= u'Z')
+            ++counts[std::size_t(c.unicode() - u'A')];
+    return counts;
+}

@@ -1,10 +1,8 @@
 #include "search/extensions.h"
 
 #include "search/entry.h"
-#include "search/letters.h"
 #include "search/longerwords.h"
 #include "search/searchsurface.h"
-#include "store/basemots.h"
 
 namespace verbulon {
 
@@ -57,22 +55,13 @@ Listing extensions::listing(const QString &prepared, const QStringList &sortedWo
 
 void rallonges(SearchSurface &surface)
 {
-    const QString entry = tidyEntry(surface);
-    if (entryLength(entry) < 2)
-        return;
-    startSearch(surface, false);
-
-    const QString prepared = letters::capitals(entry);
-    if (refuse(surface, longerwords::refusal(prepared, extensions::tooLong, extensions::jokerRefused)))
+    const std::optional<QString> prepared = beginSearch(surface, 2);
+    if (!prepared || refuse(surface, longerwords::refusal(*prepared, extensions::tooLong, extensions::jokerRefused)))
         return;
 
-    // One open store for every length; the words of all lengths end up in one sorted list.
-    BaseMots base(surface.storeLocation());
-    base.open();
-    const QStringList words =
-        collectSorted(surface, base, extensions::statements(prepared, surface.excludeConjugated()));
-    base.close();
-    present(surface, extensions::listing(prepared, words));
+    // The words of all lengths end up in one sorted list.
+    const QStringList words = collectSorted(surface, extensions::statements(*prepared, surface.excludeConjugated()));
+    present(surface, extensions::listing(*prepared, words));
 }
 
 } // namespace verbulon

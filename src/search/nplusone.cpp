@@ -4,7 +4,6 @@
 #include "search/letters.h"
 #include "search/longerwords.h"
 #include "search/searchsurface.h"
-#include "store/basemots.h"
 
 namespace verbulon {
 
@@ -25,15 +24,7 @@ QString nplusone::statement(const QString &prepared, bool excludeConjugated)
 {
     const QString pattern = patternText(prepared);
     // Every letter at least as often as in the entry, in the table one letter longer.
-    QString sql = letters::selectMots + QString::number(entryLength(pattern) + 1);
-    bool first = true;
-    for (const QString &run : groupes_lettres(trie(pattern), 0)) {
-        sql += letters::mustContainClause(run, first);
-        first = false;
-    }
-    if (excludeConjugated)
-        sql += conjugatedFilter;
-    return sql;
+    return letters::mustContainStatement(entryLength(pattern) + 1, pattern, excludeConjugated);
 }
 
 QString nplusone::knownLetters(const QString &prepared)
@@ -83,23 +74,15 @@ Listing nplusone::listing(const QString &prepared, const QStringList &sortedLine
 
 void nPlusUn(SearchSurface &surface)
 {
-    const QString entry = tidyEntry(surface);
-    if (entryLength(entry) < 1)
-        return;
-    startSearch(surface, false);
-
-    const QString prepared = letters::capitals(entry);
-    if (refuse(surface, longerwords::refusal(prepared, nplusone::tooLong)))
+    const std::optional<QString> prepared = beginSearch(surface, 1);
+    if (!prepared || refuse(surface, longerwords::refusal(*prepared, nplusone::tooLong)))
         return;
 
-    const QString known = nplusone::knownLetters(prepared);
-    BaseMots base(surface.storeLocation());
-    base.open();
-    const QStringList lines = collectSorted(surface, base, {nplusone::statement(prepared, surface.excludeConjugated())},
+    const QString known = nplusone::knownLetters(*prepared);
+    const QStringList lines = collectSorted(surface, {nplusone::statement(*prepared, surface.excludeConjugated())},
                                             [&known](const QString &word) { return nplusone::line(known, word); });
-    base.close();
-    surface.setResultFontSize(nplusone::fontSize(prepared));
-    present(surface, nplusone::listing(prepared, lines));
+    surface.setResultFontSize(nplusone::fontSize(*prepared));
+    present(surface, nplusone::listing(*prepared, lines));
     if (lines.isEmpty())
         surface.clearHidden();
 }

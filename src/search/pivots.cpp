@@ -1,10 +1,8 @@
 #include "search/pivots.h"
 
 #include "search/entry.h"
-#include "search/letters.h"
 #include "search/longerwords.h"
 #include "search/searchsurface.h"
-#include "store/basemots.h"
 
 #include <algorithm>
 
@@ -54,20 +52,12 @@ Listing pivots::listing(const QString &prepared, const QStringList &sortedWords)
 
 void chercherPivots(SearchSurface &surface)
 {
-    const QString entry = tidyEntry(surface);
-    if (entryLength(entry) < 2)
-        return;
-    startSearch(surface, false);
-
-    const QString prepared = letters::capitals(entry);
-    if (refuse(surface, longerwords::refusal(prepared, pivots::tooLong, pivots::jokerRefused)))
+    const std::optional<QString> prepared = beginSearch(surface, 2);
+    if (!prepared || refuse(surface, longerwords::refusal(*prepared, pivots::tooLong, pivots::jokerRefused)))
         return;
 
-    BaseMots base(surface.storeLocation());
-    base.open();
-    const QStringList words = collectSorted(surface, base, pivots::statement(prepared, surface.excludeConjugated()));
-    base.close();
-    present(surface, pivots::listing(prepared, words));
+    const QStringList words = collectSorted(surface, {pivots::statement(*prepared, surface.excludeConjugated())});
+    present(surface, pivots::listing(*prepared, words));
     surface.clearHidden();
 }
 

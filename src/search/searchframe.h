@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace verbulon {
 
@@ -25,12 +26,16 @@ struct Listing
 // at once when asked, count hidden, lists emptied, font back to 12), collection of a statement's
 // words into the hidden list, and presentation of the listing.
 void startSearch(SearchSurface &surface, bool paintBusyNow);
+// Tidies the entry; when it then holds at least minimum characters, starts the search (busy
+// label not painted at once) and returns the entry in capitals. A shorter entry ends the search
+// before anything has changed, and nothing is returned.
+std::optional<QString> beginSearch(SearchSurface &surface, qsizetype minimum);
 // Runs the statement on the open store; returns the hidden list's words, sorted.
 QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QString &statement);
-// Runs the statements one after the other on the open store, each reader read to its end and
-// closed before the next, and puts every row's word, or the line that lineOf makes of it, into
-// the hidden list. Returns the hidden list's lines, sorted.
-QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QStringList &statements,
+// Opens the word store once, runs the statements on it one after the other, each reader read to
+// its end and closed before the next, and closes it; every row's word, or the line that lineOf
+// makes of it, goes into the hidden list. Returns the hidden list's lines, sorted.
+QStringList collectSorted(SearchSurface &surface, const QStringList &statements,
                           const std::function<QString(const QString &word)> &lineOf = {});
 // A refusal after the start: when message is not empty, the busy label is hidden and the
 // message shown, and the search must end (true is returned). The result list stays empty.
