@@ -7,7 +7,7 @@
 namespace verbulon {
 
 namespace {
-constexpr qsizetype longestWord = 15;
+using longerwords::longestWord;
 // The entry stands in the fourth column whenever at most two letters come before it.
 constexpr qsizetype entryColumn = 3;
 } // namespace

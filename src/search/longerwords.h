@@ -9,7 +9,8 @@
 namespace verbulon::longerwords {
 
 // N+1, pivots and rallonges look for longer words, and the longest stored words have 15 letters.
-constexpr qsizetype longestEntry = 14;
+constexpr qsizetype longestWord = 15;
+constexpr qsizetype longestEntry = longestWord - 1;
 
 // The start of the pivot and rallonge statements, before the table's length.
 inline const QString selectAll = QStringLiteral("Select * FROM tab");
