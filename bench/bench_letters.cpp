@@ -6,6 +6,7 @@
 #include "search/anagrams.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
+#include "tablewords.h"
 
 #include <array>
 
