@@ -6,7 +6,6 @@
 #include "search/anagrams.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
-#include "tablewords.h"
 
 #include <array>
 

@@ -11,7 +11,6 @@
 #include "search/pivots.h"
 #include "search/searchrunner.h"
 #include "store/basemots.h"
-#include "tablewords.h"
 
 #include <algorithm>
 #include <array>
