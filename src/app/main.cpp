@@ -1,6 +1,7 @@
 // Verbulon: a desktop aid for French letter games.
 
 #include "app/frmmain.h"
+#include "app/translations.h"
 
 #include <verbulon/config.h>
 
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    if (!verbulon::installFrenchQtTexts(app))
+        qWarning("verbulon: Qt's French translations are missing; standard dialogs stay in English");
     verbulon::FrmMain window({QCoreApplication::applicationDirPath(),
                               QString::fromLatin1(verbulon::config::storeFileName),
                               verbulon::config::databasePassword,

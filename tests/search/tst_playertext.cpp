@@ -3,6 +3,9 @@
 // the store for a table it does not have.
 
 #include "search/anagrams.h"
+#include "search/extensions.h"
+#include "search/nplusone.h"
+#include "search/pivots.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
@@ -87,6 +90,34 @@ void TestPlayerText::quietAnswers_data()
                                             << "7" << noWord(7);
     QTest::newRow("lettres: fifteen emoji") << draw << emoji15 << "14" << noWord(14);
     QTest::newRow("lettres: longer than the entry box") << draw << tooLong << "17" << noWord(17);
+
+    const auto noLonger = [](const QString &prepared, int n) {
+        return QStringList{prepared, nplusone::noResultStart + QString::number(n) + nplusone::noResultEnd, QString()};
+    };
+    const Search nPlusOne = nPlusUn;
+    QTest::newRow("n+1: [ inside") << nPlusOne << "b[ar"
+                                   << "n" << noLonger("B[AR", 4);
+    QTest::newRow("n+1: eight sharp s") << nPlusOne << "ßßßßßßßß"
+                                        << "n" << noLonger("ßßßßßßßß", 8);
+    QTest::newRow("n+1: fourteen emoji") << nPlusOne << emoji15.left(28) << "n" << noLonger(emoji15.left(28), 14);
+
+    const QStringList noPivot{pivots::heading, pivots::behindHeading, pivots::frontHeading, pivots::noResult};
+    const Search pivot = chercherPivots;
+    QTest::newRow("pivots: [ inside") << pivot << "b[ar"
+                                      << "n" << noPivot;
+    QTest::newRow("pivots: eight sharp s") << pivot << "ßßßßßßßß"
+                                           << "n" << noPivot;
+
+    const QStringList noExtension{
+        extensions::heading,       extensions::rangeStart + QStringLiteral("15") + extensions::rangeEnd,
+        extensions::behindHeading, extensions::frontHeading,
+        extensions::insideHeading, extensions::noResult,
+        extensions::noResultEnd};
+    const Search extension = rallonges;
+    QTest::newRow("rallonges: [ inside") << extension << "b[ar"
+                                         << "n" << noExtension;
+    QTest::newRow("rallonges: eight sharp s") << extension << "ßßßßßßßß"
+                                              << "n" << noExtension;
 }
 
 void TestPlayerText::quietAnswers()
