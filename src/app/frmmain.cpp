@@ -124,12 +124,18 @@ void FrmMain::di_Load()
     }
 }
 
+FrmMain::~FrmMain()
+{
+    delete m_windowTap;
+}
+
 void FrmMain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        new ui::EventTap(windowHandle(), [this](const QEvent *windowEvent) { windowSystemEvent(windowEvent); });
+        m_windowTap =
+            new ui::EventTap(windowHandle(), [this](const QEvent *windowEvent) { windowSystemEvent(windowEvent); });
         fitToFrame();
         FrmMain_Shown();
     }
