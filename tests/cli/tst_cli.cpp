@@ -703,22 +703,15 @@ void TestCli::playerText_data()
         << QStringList{"--sql", "verifier", "ab\ncd"} << QStringList{"mot non valide"}
         << "Select * FROM tab5 WHERE mots = 'ab\\x0Acd'\n"
         << 0;
-    QTest::newRow("escape in an unknown command")
-        << QStringList{"verifie\x1b]0;x\x07", "maison"} << QStringList{}
-        << "verbulon-cli : commande inconnue ou arguments en nombre faux « verifie\\x1B]0;x\\x07 maison »" << 1;
+    QTest::newRow("escape in an unknown criteria option")
+        << QStringList{"criteres", "--x\x1b]0;x\x07"} << QStringList{}
+        << "Option inconnue ou sans sa valeur « --x\\x1B]0;x\\x07 ».\n"
+        << 1;
 }
 
 void TestCli::playerText()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(QStringList, out);
-    QFETCH(QString, err);
-    QFETCH(int, exitCode);
-    const Run result = run(QStringLiteral("verbulon-cli"), arguments);
-    QCOMPARE(result.out, out);
-    // A message comes first; the usage may follow it.
-    QVERIFY2(err.isEmpty() ? result.err.isEmpty() : result.err.startsWith(err), qPrintable(result.err));
-    QCOMPARE(result.exitCode, exitCode);
+    fixedOutputs();
 }
 
 void TestCli::failedOutput_data()
