@@ -6,7 +6,6 @@
 // pay for it.
 
 #include "cli/clisurface.h"
-#include "memorywords.h"
 #include "ratioreporter.h"
 #include "results/hiddenlist.h"
 #include "search/anagrams.h"

@@ -2,12 +2,12 @@
 // scan of the same words, already in memory.
 
 #include "cli/clisurface.h"
-#include "memorywords.h"
 #include "ratioreporter.h"
 #include "search/anagrams.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
-#include "store/basemots.h"
+
+#include <array>
 
 using namespace verbulon;
 

@@ -1,6 +1,7 @@
 // Verbulon: a desktop aid for French letter games.
 
 #include "app/frmmain.h"
+#include "app/translations.h"
 #include "store/indexengine.h"
 
 #include <verbulon/config.h>
@@ -12,13 +13,14 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    if (!verbulon::installFrenchQtTexts(app))
+        qWarning("verbulon: Qt's French translations are missing; standard dialogs stay in English");
     // The searches read the store's in-memory index once it is built; the file until then.
-    const auto engine = std::make_shared<verbulon::IndexEngine>();
     const verbulon::StoreLocation store{QCoreApplication::applicationDirPath(),
                                         QString::fromLatin1(verbulon::config::storeFileName),
                                         verbulon::config::databasePassword,
                                         {},
-                                        engine};
+                                        std::make_shared<verbulon::IndexEngine>()};
     verbulon::FrmMain window(store);
     window.show();
     // Built on worker threads once the window stands, so that start-up does not wait for it.

@@ -48,7 +48,12 @@ QString mustContainClause(const QString &pattern, bool first);
 // The at-most clause of a run pattern written with one copy more than allowed.
 QString atMostClause(const QString &pattern);
 
-// The entry in capitals by the case rules of French.
+// The words of the table of that length that hold every letter of the pattern text at least as
+// often as it does (one must-contain clause per run of its sorted letters).
+QString mustContainStatement(qsizetype table, const QString &pattern, bool excludeConjugated);
+
+// The entry in capitals, one character for one: a character without a capital of its own
+// (ß, ﬁ) stays as it is, so the prepared entry is as long as the entry.
 QString capitals(const QString &text);
 
 } // namespace letters

@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <string>
-#include <vector>
 
 namespace verbulon {
 
@@ -109,30 +108,14 @@ int filter(sqlite3_vtab_cursor *base, int, const char *idxStr, int argc, sqlite3
     auto *cursor = static_cast<IndexCursor *>(base);
     const TableIndex &table = tableOf(base);
     const std::string_view terms = idxStr ? idxStr : "";
-    const auto count = std::min(std::size_t(argc), terms.size());
-    // Every pattern is read first: one the dialect cannot read fails the statement on any table
-    // that holds rows. (On the file it fails once a row reaches that term, so a statement whose
-    // other terms leave no row ends there without rows and without failure.)
-    std::vector<std::optional<LikePattern>> patterns(count);
-    for (std::size_t i = 0; i < count && table.rowCount() > 0; ++i) {
-        if (terms[i] != likeTerm || sqlite3_value_type(argv[i]) == SQLITE_NULL)
-            continue;
-        QByteArray error;
-        patterns[i] = compileStatementPattern(valueText(argv[i]), &error);
-        if (!patterns[i]) {
-            sqlite3_free(base->pVtab->zErrMsg);
-            base->pVtab->zErrMsg = sqlite3_mprintf("%s", error.constData());
-            return SQLITE_ERROR;
-        }
-    }
     cursor->rows = table.allRows();
-    for (std::size_t i = 0; i < count && !cursor->rows.none(); ++i) {
+    for (std::size_t i = 0; i < std::min(std::size_t(argc), terms.size()) && !cursor->rows.none(); ++i) {
         if (sqlite3_value_type(argv[i]) == SQLITE_NULL) // "mots LIKE NULL" and "mots = NULL": no row
             cursor->rows.clear();
         else if (terms[i] == equalTerm)
             table.keepEqualCandidates(cursor->rows, valueText(argv[i]));
         else
-            table.keepMatching(cursor->rows, *patterns[i]);
+            table.keepMatching(cursor->rows, LikePattern::compile(valueText(argv[i])));
     }
     cursor->row = cursor->rows.next(0);
     return SQLITE_OK;

@@ -1,5 +1,7 @@
 #include "store/likefunction.h"
 
+#include "store/likepattern.h"
+
 #include <sqlite3.h>
 
 #include <memory>
@@ -22,13 +24,7 @@ void like(sqlite3_context *context, int, sqlite3_value **argv)
         return; // NULL, as SQL wants
     auto *pattern = static_cast<LikePattern *>(sqlite3_get_auxdata(context, 0));
     if (!pattern) {
-        QByteArray message;
-        std::optional<LikePattern> compiled = compileStatementPattern(valueText(argv[0]), &message);
-        if (!compiled) {
-            sqlite3_result_error(context, message.constData(), int(message.size()));
-            return;
-        }
-        auto owned = std::make_unique<LikePattern>(std::move(*compiled));
+        auto owned = std::make_unique<LikePattern>(LikePattern::compile(valueText(argv[0])));
         const bool matched = owned->matches(valueText(argv[1]));
         // SQLite owns the pattern from here on, and may free it at once.
         sqlite3_set_auxdata(context, 0, owned.release(), deletePattern);
@@ -44,17 +40,6 @@ std::string_view valueText(sqlite3_value *value)
 {
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
     return text ? std::string_view(text, std::size_t(sqlite3_value_bytes(value))) : std::string_view();
-}
-
-std::optional<LikePattern> compileStatementPattern(std::string_view text, QByteArray *error)
-{
-    QString reason;
-    std::optional<LikePattern> compiled = LikePattern::compile(text, &reason);
-    if (!compiled && error)
-        *error = QStringLiteral("motif « %1 » illisible : %2")
-                     .arg(QString::fromUtf8(text.data(), qsizetype(text.size())), reason)
-                     .toUtf8();
-    return compiled;
 }
 
 int registerLikeFunction(sqlite3 *db)

@@ -37,15 +37,24 @@ private slots:
     void history();
     void lengthFollowers_data();
     void lengthFollowers();
+    void entryLimit_data();
+    void entryLimit();
     void letterCountCorrections_data();
     void letterCountCorrections();
     void searchesInTheWindow_data();
     void searchesInTheWindow();
     void pickResultLine();
+    void keyboardIntoList_data();
+    void keyboardIntoList();
+    void historyHighlight_data();
+    void historyHighlight();
 
 private:
     void type(const QString &text);
+    void typeAtCursor(const QString &text);
     void leaveEntry();
+    void listAnagramsOfArbre();
+    int highlightedHistoryRow();
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<FrmMain> m_window;
@@ -76,7 +85,22 @@ void TestEntryBox::type(const QString &text)
     c->SaisieCBox->setFocus();
     c->SaisieCBox->lineEdit()->selectAll();
     QTest::keyClick(c->SaisieCBox, Qt::Key_Delete);
-    QTest::keyClicks(c->SaisieCBox, text);
+    typeAtCursor(text);
+}
+
+// Types where the cursor stands. QTest::keyClicks knows only Latin-1 keys: any other character
+// comes as the text of a key press, a surrogate pair as one.
+void TestEntryBox::typeAtCursor(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        if (character.at(0).unicode() < 0x100)
+            QTest::keyClick(c->SaisieCBox, character.at(0).toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, c->SaisieCBox, Qt::Key_unknown, character, Qt::NoModifier);
+        i += pair ? 1 : 0;
+    }
 }
 
 void TestEntryBox::leaveEntry()
@@ -129,6 +153,9 @@ void TestEntryBox::lengthFollowers_data()
     QTest::newRow("8 characters") << "abcdefgh"
                                   << " 8 + 1"
                                   << "7" << QStringList{"7", "6", "5", "4", "3", "2"};
+    QTest::newRow("an emoji is one character") << "a\U0001F600b\U0001F600"
+                                               << " 4 + 1"
+                                               << "3" << QStringList{"3", "2"};
 }
 
 void TestEntryBox::lengthFollowers()
@@ -148,6 +175,38 @@ void TestEntryBox::lengthFollowers()
     QCOMPARE(c->RCommand5->text(), QStringLiteral("N + 1"));
     QCOMPARE(c->nblettre->currentText(), QStringLiteral("n"));
     QCOMPARE(c->nblettre->count(), 0);
+}
+
+void TestEntryBox::entryLimit_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor"); // where the typing goes in the start text
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString accented = QStringLiteral("e\u0301");
+    QTest::newRow("a sixteenth letter") << "" << 0 << "anticonstitution"
+                                        << "anticonstitutio";
+    QTest::newRow("fifteen emoji") << "" << 0 << emoji.repeated(15) << emoji.repeated(15);
+    QTest::newRow("a sixteenth emoji") << "" << 0 << emoji.repeated(16) << emoji.repeated(15);
+    QTest::newRow("letters with combining accents") << "" << 0 << accented.repeated(15) + u'x' << accented.repeated(15);
+    QTest::newRow("a letter in the middle of a full entry") << "anticonstitutio" << 3 << "x"
+                                                            << "anticonstitutio";
+}
+
+// The entry box holds 15 characters as the player sees them, whatever their UTF-16 length.
+void TestEntryBox::entryLimit()
+{
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    type(start);
+    c->SaisieCBox->lineEdit()->setCursorPosition(cursor);
+    typeAtCursor(typed);
+    QCOMPARE(c->SaisieCBox->currentText(), kept);
+    QCOMPARE(c->RCommand5->text(), QStringLiteral(" 15 + 1"));
 }
 
 void TestEntryBox::letterCountCorrections_data()
@@ -227,6 +286,7 @@ void TestEntryBox::pickResultLine()
     QTest::mouseClick(c->result->viewport(), Qt::LeftButton, {}, c->result->visualRect(barre).center());
     QCOMPARE(c->SaisieCBox->currentText(), QStringLiteral("barre"));
     QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"barre", "abc", "arbre"}));
+    QCOMPARE(highlightedHistoryRow(), 0);
     QCOMPARE(c->RCommand5->text(), QStringLiteral(" 5 + 1"));
 
     // The heading gives the entry back; the empty line empties the box and leaves the history.
@@ -235,6 +295,95 @@ void TestEntryBox::pickResultLine()
     c->result->setCurrentIndex(m_window->resultModel().index(1, 0));
     QCOMPARE(c->SaisieCBox->currentText(), QString());
     QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"arbre", "barre", "abc", "arbre"}));
+}
+
+// Fills the list with ARBRE =, "", ARBRE, BARRE, "", the history with arbre.
+void TestEntryBox::listAnagramsOfArbre()
+{
+    type(QStringLiteral("arbre"));
+    QTest::mouseClick(c->RCommand7, Qt::LeftButton);
+    QCOMPARE(m_window->resultModel().rowCount(), 5);
+    QCOMPARE(itemsOf(c->SaisieCBox), QStringList{"arbre"});
+}
+
+// The history item the drop-down highlights when it opens.
+int TestEntryBox::highlightedHistoryRow()
+{
+    c->SaisieCBox->showPopup();
+    const int row = c->SaisieCBox->view()->currentIndex().row();
+    c->SaisieCBox->hidePopup();
+    return row;
+}
+
+void TestEntryBox::keyboardIntoList_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backwards");
+
+    QTest::newRow("Tab from the last forbidden letter but one") << "_interdit_5" << false;
+    QTest::newRow("Shift+Tab from Vérifier") << "Rverifier" << true;
+}
+
+// The focus coming into a filled list by the keyboard makes a line current but picks nothing;
+// the arrow keys then pick the lines they select.
+void TestEntryBox::keyboardIntoList()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+
+    listAnagramsOfArbre();
+    // Another text than any line of the list would give.
+    type(QStringLiteral("xyz"));
+    leaveEntry();
+    auto *start = m_window->findChild<QWidget *>(from);
+    QVERIFY(start);
+    start->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), c->result);
+    QVERIFY(c->result->currentIndex().isValid());
+    QCOMPARE(c->SaisieCBox->currentText(), QStringLiteral("xyz"));
+    QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"xyz", "arbre"}));
+
+    // Down to the line BARRE, through the empty line and ARBRE.
+    const int current = c->result->currentIndex().row();
+    for (int row = current + 1; row <= 3; ++row)
+        QTest::keyClick(c->result, Qt::Key_Down);
+    QCOMPARE(c->result->currentIndex().row(), 3);
+    QCOMPARE(c->SaisieCBox->currentText(), QStringLiteral("barre"));
+    QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"barre", "arbre", "xyz", "arbre"}));
+}
+
+void TestEntryBox::historyHighlight_data()
+{
+    QTest::addColumn<QStringList>("entered");
+    QTest::addColumn<int>("picked"); // a history item picked before the last entry is left; -1: none
+
+    QTest::newRow("two texts") << QStringList{"maison", "chien"} << -1;
+    QTest::newRow("an older item picked and left") << QStringList{"maison", "chien"} << 1;
+}
+
+// After an insertion at the top the drop-down highlights the top item, the text in the box.
+void TestEntryBox::historyHighlight()
+{
+    QFETCH(QStringList, entered);
+    QFETCH(int, picked);
+
+    for (const QString &text : entered) {
+        type(text);
+        leaveEntry();
+    }
+    if (picked >= 0) {
+        const QString item = c->SaisieCBox->itemText(picked);
+        c->SaisieCBox->setFocus();
+        c->SaisieCBox->setCurrentIndex(picked);
+        QCOMPARE(c->SaisieCBox->currentText(), item);
+        leaveEntry();
+        QCOMPARE(c->SaisieCBox->itemText(0), item);
+    }
+    QCOMPARE(c->SaisieCBox->count(), entered.size() + (picked >= 0 ? 1 : 0));
+    QCOMPARE(highlightedHistoryRow(), 0);
+    QCOMPARE(c->SaisieCBox->itemText(0), c->SaisieCBox->currentText());
 }
 
 QTEST_MAIN(TestEntryBox)

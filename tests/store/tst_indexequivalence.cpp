@@ -15,7 +15,6 @@
 #include <verbulon/config.h>
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QtTest>
 
 using namespace verbulon;
@@ -186,7 +185,6 @@ const QStringList signEntries{"arbre",
 
 void compareAll(const StoreLocation &store, const QStringList &entries)
 {
-    static const QRegularExpression unreadable(QStringLiteral("motif « .* » illisible"));
     const auto engine = std::make_shared<IndexEngine>();
     StoreLocation indexed = store;
     indexed.engine = engine;
@@ -211,11 +209,6 @@ void compareAll(const StoreLocation &store, const QStringList &entries)
             std::sort(expected.rows.begin(), expected.rows.end());
             std::sort(found.rows.begin(), found.rows.end());
         }
-        // An unreadable pattern fails through the index whenever its table holds rows; on the
-        // file only once a row reaches that term, so there it may end without rows instead.
-        if (expected.failure.isEmpty() && expected.rows.isEmpty() && found.rows.isEmpty() &&
-            found.failure.contains(unreadable))
-            found.failure.clear();
         if (found != expected)
             QFAIL(qPrintable(QStringLiteral("%1\nfile: %2 rows %3\nindex: %4 rows %5")
                                  .arg(statement.text)

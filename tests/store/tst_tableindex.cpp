@@ -154,17 +154,16 @@ void TestTableIndex::matchesLikeTheDialect()
 {
     QFETCH(QString, pattern);
     const std::string text = pattern.toStdString();
-    const std::optional<LikePattern> compiled = LikePattern::compile(text, nullptr);
-    QVERIFY(compiled);
+    const LikePattern compiled = LikePattern::compile(text);
     for (const bool longWords : {false, true}) {
         const QStringList words = tableWords(longWords);
         const TableIndex index = buildIndex(words);
         QList<int> expected;
         for (int row = 0; row < words.size(); ++row)
-            if (compiled->matches(words.at(row).toStdString()))
+            if (compiled.matches(words.at(row).toStdString()))
                 expected << row;
         RowBits rows = index.allRows();
-        index.keepMatching(rows, *compiled);
+        index.keepMatching(rows, compiled);
         QCOMPARE(rowsOf(rows), expected);
     }
 }
@@ -177,12 +176,12 @@ void TestTableIndex::narrowsWhatIsLeft()
     const QStringList patterns{"%A%", "%R%", "%T%", "%E%"};
     RowBits rows = index.allRows();
     for (const QString &pattern : patterns)
-        index.keepMatching(rows, *LikePattern::compile(pattern.toStdString(), nullptr));
+        index.keepMatching(rows, LikePattern::compile(pattern.toStdString()));
 
     QList<int> expected;
     for (int row = 0; row < words.size(); ++row)
         if (std::all_of(patterns.begin(), patterns.end(), [&](const QString &pattern) {
-                return LikePattern::compile(pattern.toStdString(), nullptr)->matches(words.at(row).toStdString());
+                return LikePattern::compile(pattern.toStdString()).matches(words.at(row).toStdString());
             }))
             expected << row;
     QCOMPARE(rowsOf(rows), expected);

@@ -59,7 +59,7 @@ QString shownText(const QWidget *widget)
 }
 
 // A property of a control as the tables below name it: a Qt property, or one of a few readings
-// that are not properties ("hidden", "frameStyle", "color:<role>", "lineEdit.maxLength",
+// that are not properties ("hidden", "frameStyle", "color:<role>", "lineEdit.limit",
 // "completer", "items").
 QVariant reading(const QWidget *widget, const QString &key)
 {
@@ -73,8 +73,16 @@ QVariant reading(const QWidget *widget, const QString &key)
         return widget->palette().color(QPalette::Active, QPalette::ColorRole(role));
     }
     if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
-        if (key == QLatin1String("lineEdit.maxLength"))
-            return combo->lineEdit() ? combo->lineEdit()->maxLength() : -1;
+        // How many letters of a long text the editor keeps: its own maximum, and its validator.
+        if (key == QLatin1String("lineEdit.limit")) {
+            if (!combo->lineEdit())
+                return -1;
+            QString text(100, u'a');
+            int cursor = int(text.size());
+            if (const QValidator *validator = combo->validator())
+                validator->validate(text, cursor);
+            return int(std::min<qsizetype>(text.size(), combo->lineEdit()->maxLength()));
+        }
         if (key == QLatin1String("completer"))
             return combo->completer() != nullptr;
         if (key == QLatin1String("items")) {
@@ -174,6 +182,10 @@ private slots:
     void pictures();
     void pictureClick_data();
     void pictureClick();
+    void frameTransparent_data();
+    void frameTransparent();
+    void themeMarks_data();
+    void themeMarks();
 
 private:
     template <typename T = QWidget> T *control(const QString &name) const
@@ -319,7 +331,7 @@ void TestComposition::startState_data()
     row("window icon", FrmMain, "windowIcon", true);
 
     row("entry box editable", QStringLiteral("SaisieCBox"), "editable", true);
-    row("entry box 15 characters", QStringLiteral("SaisieCBox"), "lineEdit.maxLength", 15);
+    row("entry box 15 characters", QStringLiteral("SaisieCBox"), "lineEdit.limit", 15);
     row("entry box history kept by the window", QStringLiteral("SaisieCBox"), "insertPolicy", int(QComboBox::NoInsert));
     row("entry box no completion", QStringLiteral("SaisieCBox"), "completer", false);
     row("entry box empty history", QStringLiteral("SaisieCBox"), "count", 0);
@@ -683,6 +695,73 @@ void TestComposition::pictureClick()
         QTest::mouseClick(box, button, Qt::NoModifier, box->rect().center());
         QCOMPARE(spy.count(), clicks);
     }
+}
+
+void TestComposition::frameTransparent_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("initial green") << QColor(166, 217, 128);
+    QTest::newRow("Rouille") << QColor(210, 180, 140);
+    QTest::newRow("Gris-Vert") << QColor(124, 114, 90);
+}
+
+// Inside GroupBox1, where none of its controls lies, the window's own colour shows; the edge of
+// the frame is drawn.
+void TestComposition::frameTransparent()
+{
+    QFETCH(QColor, window);
+
+    QPalette colours = m_window->palette();
+    const QPalette before = colours;
+    colours.setColor(QPalette::Window, window);
+    m_window->setPalette(colours);
+    const QImage frame = m_ui.GroupBox1->grab().toImage();
+    m_window->setPalette(before);
+
+    // Between the type row and the structure row, below the cells, and near the left edge.
+    for (const QPoint &inside : {QPoint(212, 44), QPoint(60, 102), QPoint(3, 60), QPoint(338, 30)})
+        QCOMPARE(frame.pixelColor(inside), window);
+    int edge = 0;
+    for (int x = 0; x < frame.width(); ++x)
+        edge += frame.pixelColor(x, frame.height() - 1) != window ? 1 : 0;
+    QVERIFY2(edge > frame.width() / 2, qPrintable(QString::number(edge)));
+}
+
+void TestComposition::themeMarks_data()
+{
+    QTest::addColumn<int>("ticked");
+    QTest::newRow("Saumon") << 0;
+    QTest::newRow("Rouille") << 3;
+    QTest::newRow("Printemps") << 5;
+}
+
+// In the drawn theme menu only the ticked item shows anything beside its caption.
+void TestComposition::themeMarks()
+{
+    QFETCH(int, ticked);
+
+    m_ui.aaa[std::size_t(ticked)]->setChecked(true);
+    m_ui.couleur->popup(m_window->mapToGlobal(QPoint(40, 40)));
+    QVERIFY(QTest::qWaitForWindowExposed(m_ui.couleur));
+    const QImage menu = m_ui.couleur->grab().toImage();
+    QStringList marked;
+    for (int i = 0; i < int(m_ui.aaa.size()); ++i) {
+        const QRect item = m_ui.couleur->actionGeometry(m_ui.aaa[std::size_t(i)]);
+        // The column before the caption: the caption starts after it.
+        const QColor plain = menu.pixelColor(item.left() + 2, item.center().y());
+        for (int y = item.top() + 1; y < item.bottom(); ++y) {
+            bool drawn = false;
+            for (int x = item.left() + 2; x < item.left() + 22 && !drawn; ++x)
+                drawn = menu.pixelColor(x, y) != plain;
+            if (drawn) {
+                marked << m_ui.aaa[std::size_t(i)]->objectName();
+                break;
+            }
+        }
+    }
+    m_ui.couleur->hide();
+    m_ui.aaa[std::size_t(ticked)]->setChecked(false);
+    QCOMPARE(marked, QStringList{element("aaa", ticked)});
 }
 
 QTEST_MAIN(TestComposition)
