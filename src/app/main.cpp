@@ -1,6 +1,7 @@
 // Verbulon: a desktop aid for French letter games.
 
 #include "app/frmmain.h"
+#include "store/datafiles.h"
 
 #include <verbulon/config.h>
 
@@ -10,10 +11,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    verbulon::FrmMain window({QCoreApplication::applicationDirPath(),
-                              QString::fromLatin1(verbulon::config::storeFileName),
-                              verbulon::config::databasePassword,
-                              {}});
+    verbulon::FrmMain window(verbulon::locateStore(QCoreApplication::applicationDirPath(),
+                                                   QString::fromLatin1(verbulon::config::storeFileName),
+                                                   verbulon::config::databasePassword));
     window.show();
     return app.exec();
 }

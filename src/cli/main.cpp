@@ -5,6 +5,7 @@
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
+#include "store/datafiles.h"
 
 #include <verbulon/config.h>
 
@@ -66,7 +67,7 @@ int main(int argc, char *argv[])
 
     bool excludeConjugated = false;
     bool printStatements = false;
-    QString storePath = QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(config::storeFileName);
+    QString storePath; // the program's own store unless --base names another
     QStringList words;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -107,7 +108,10 @@ int main(int argc, char *argv[])
     }
 
     const QFileInfo store(storePath);
-    StoreLocation location{store.absolutePath(), store.fileName(), config::databasePassword, {}};
+    StoreLocation location = storePath.isEmpty()
+                                 ? locateStore(QCoreApplication::applicationDirPath(),
+                                               QString::fromLatin1(config::storeFileName), config::databasePassword)
+                                 : StoreLocation{store.absolutePath(), store.fileName(), config::databasePassword, {}};
     if (printStatements)
         location.statementObserver = [&err](const QString &statement) {
             err << statement << Qt::endl;
