@@ -6,10 +6,8 @@
 #include "search/anagrams.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
-#include "store/basemots.h"
 
 #include <array>
-#include <map>
 
 using namespace verbulon;
 
@@ -25,29 +23,6 @@ struct Draw
 // Draws of 5, 7, 9 and 12 letters, each once without and once with jokers ("?").
 const Draw draws[] = {{"ARBRE", 0},     {"ARBR?", 1},     {"RAISONS", 0},      {"RAISO??", 2},
                       {"ANAGRAMME", 0}, {"ANAGRAM??", 2}, {"CONSTITUERAS", 0}, {"CONSTITUE???", 3}};
-
-const QStringList &tableWords(int length)
-{
-    static std::map<int, QStringList> tables;
-    QStringList &words = tables[length];
-    if (words.isEmpty()) {
-        BaseMots base(store);
-        base.open();
-        LecteurMots reader = base.execute(QStringLiteral("Select mots FROM tab%1").arg(length));
-        while (reader.advance())
-            words << reader.word();
-    }
-    return words;
-}
-
-std::array<int, 26> letterCounts(const QString &word)
-{
-    std::array<int, 26> counts{};
-    for (QChar c : word)
-        if (c >= u'A' && c <= u'Z')
-            ++counts[std::size_t(c.unicode() - u'A')];
-    return counts;
-}
 
 // How many of the words have letter counts that the predicate accepts.
 template <typename Fits> int countFitting(const QStringList &words, Fits fits)
@@ -75,7 +50,7 @@ void BM_AnagramsScan(benchmark::State &state)
     const Draw &draw = draws[state.range(0)];
     const QString letters = QString::fromLatin1(draw.letters);
     const std::array<int, 26> drawn = letterCounts(letters);
-    const QStringList &words = tableWords(int(letters.size()));
+    const QStringList &words = tableWords(store, int(letters.size()));
     for (auto _ : state)
         benchmark::DoNotOptimize(countFitting(words, [&](const std::array<int, 26> &counts) {
             int missing = 0;
@@ -107,7 +82,7 @@ void BM_SubAnagramsScan(benchmark::State &state)
     const Draw &draw = draws[state.range(0)];
     const QString letters = QString::fromLatin1(draw.letters);
     const std::array<int, 26> drawn = letterCounts(letters);
-    const QStringList &words = tableWords(int(letters.size()) - 1);
+    const QStringList &words = tableWords(store, int(letters.size()) - 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(countFitting(words, [&](const std::array<int, 26> &counts) {
             for (std::size_t i = 0; i < 26; ++i)

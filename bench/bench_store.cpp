@@ -4,8 +4,6 @@
 #include "ratioreporter.h"
 #include "search/wordcheck.h"
 #include "store/basemots.h"
-#include "store/cipher.h"
-#include "store/likefunction.h"
 
 #include <sqlite3.h>
 
@@ -20,19 +18,9 @@ StoreLocation store;
 // Patterns without "[", which SQLite's LIKE reads the same way.
 const char *const patterns[] = {"%R%R%", "MAI%", "%TION", "%ANT%", "_A_S_N__", "%E%E%E%", "%"};
 
-sqlite3 *openRaw(bool dialect)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(store.filePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    cipher::keyConnection(db, store.password);
-    if (dialect)
-        registerLikeFunction(db);
-    return db;
-}
-
 void countMatches(benchmark::State &state, bool dialect)
 {
-    sqlite3 *db = openRaw(dialect);
+    sqlite3 *db = openConnection(store, dialect);
     const std::string sql = std::string("SELECT count(*) FROM tab8 WHERE mots LIKE '") + patterns[state.range(0)] + "'";
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)

@@ -1,7 +1,13 @@
 #include "ratioreporter.h"
 
+#include "store/basemots.h"
+#include "store/cipher.h"
+#include "store/likefunction.h"
+
+#include <sqlite3.h>
 #include <verbulon/config.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <filesystem>
@@ -47,4 +53,37 @@ verbulon::StoreLocation benchStore(const char *argv0)
                                                   u'/' + QString::fromLatin1(verbulon::config::storeFileName)
                                             : variable);
     return {file.absolutePath(), file.fileName(), verbulon::config::databasePassword, {}};
+}
+
+const QStringList &tableWords(const verbulon::StoreLocation &store, int length)
+{
+    static std::map<int, QStringList> tables;
+    QStringList &words = tables[length];
+    if (words.isEmpty()) {
+        verbulon::BaseMots base(store);
+        base.open();
+        verbulon::LecteurMots reader = base.execute(QStringLiteral("Select mots FROM tab%1").arg(length));
+        while (reader.advance())
+            words << reader.word();
+    }
+    return words;
+}
+
+sqlite3 *openConnection(const verbulon::StoreLocation &store, bool dialect)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(store.filePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    verbulon::cipher::keyConnection(db, store.password);
+    if (dialect)
+        verbulon::registerLikeFunction(db);
+    return db;
+}
+
+std::array<int, 26> letterCounts(const QString &word)
+{
+    std::array<int, 26> counts{};
+    for (QChar c : word)
+        if (c >= u'A' && c <= u'Z')
+            ++counts[std::size_t(c.unicode() - u'A')];
+    return counts;
 }

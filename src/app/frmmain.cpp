@@ -3,19 +3,32 @@
 #include "app/layouttoggle.h"
 #include "app/layoutunits.h"
 #include "app/messagebox.h"
+#include "app/printer.h"
 #include "app/themes.h"
+#include "app/windowframe.h"
+#include "links/weblink.h"
+#include "results/export.h"
+#include "results/printlayout.h"
 #include "search/anagrams.h"
+#include "search/criteria.h"
 #include "search/firstquery.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
 #include "store/storeerror.h"
+#include "ui/aboutwindow.h"
+#include "ui/criteriapanel.h"
 #include "ui/entrybox.h"
+#include "ui/eventtap.h"
+#include "ui/helpwindow.h"
 #include "ui/picturebox.h"
+
+#include <verbulon/config.h>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,6 +37,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace verbulon {
 
@@ -33,14 +47,15 @@ constexpr int shortestWord = 2;
 constexpr int longestWord = 15;
 } // namespace
 
-FrmMain::FrmMain(StoreLocation storeLocation, QWidget *parent)
+FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      m_storeLocation(std::move(storeLocation))
+      m_storeLocation(std::move(storeLocation)), m_helpFile(std::move(helpFile))
 {
     m_ui.setupUi(this);
     m_ui.result->setModel(&m_resultModel);
     new ui::EntryBox(m_ui.SaisieCBox, m_ui.RCommand5, m_ui.nblettre, m_ui.result, this);
+    m_criteria = new ui::CriteriaPanel(m_ui, this);
     connectHandlers();
     di_Load();
 }
@@ -55,6 +70,18 @@ void FrmMain::connectHandlers()
     connect(m_ui.Rverifier, &QPushButton::clicked, this, &FrmMain::Rverifier_Click);
     connect(m_ui.RCommand7, &QPushButton::clicked, this, &FrmMain::RCommand7_Click);
     connect(m_ui.RCommand9, &QPushButton::clicked, this, &FrmMain::RCommand9_Click);
+    connect(m_ui.aide, &QAction::triggered, this, &FrmMain::aide_Click);
+    connect(m_ui.PictureAide, &ui::PictureBox::clicked, this, &FrmMain::PictureBox2_Click_1);
+    connect(m_ui.apropos, &QAction::triggered, this, &FrmMain::apropos_Click);
+    connect(m_ui.PictureSite, &ui::PictureBox::clicked, this, &FrmMain::PictureBox1_Click);
+    connect(m_ui.RImp, &QPushButton::clicked, this, &FrmMain::RImp_Click);
+    connect(m_ui.ImprimerToolStripMenuItem, &QAction::triggered, this, &FrmMain::ImprimerToolStripMenuItem_Click);
+    connect(m_ui.EnregistrerSousToolStripMenuItem, &QAction::triggered, this,
+            &FrmMain::EnregistrerSousToolStripMenuItem_Click);
+    connect(m_ui.RCommand2, &QPushButton::clicked, this, &FrmMain::RCommand2_Click);
+    // Enter in a pattern cell or a letter box: the same search as "Rechercher".
+    connect(m_criteria, &ui::CriteriaPanel::searchRequested, this, &FrmMain::RCommand2_Click);
+    connect(m_ui.RCommand3, &QPushButton::clicked, this, &FrmMain::RCommand3_Click);
 }
 
 void FrmMain::di_Load()
@@ -98,16 +125,31 @@ void FrmMain::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        new ui::EventTap(windowHandle(), [this](const QEvent *windowEvent) { windowSystemEvent(windowEvent); });
+        fitToFrame();
         FrmMain_Shown();
     }
 }
 
 void FrmMain::FrmMain_Shown()
 {
-    setOuterPixels(m_outerSize.width(), m_outerSize.height());
     m_ui.SaisieCBox->setFocus();
-    if (!m_firstQueryFailure.isEmpty())
-        showMessage(std::exchange(m_firstQueryFailure, {}));
+}
+
+// The desktop puts its frame around the window once it has mapped it, and reports it with the
+// window's next move or resize, before the first expose; the client area is fitted to it there,
+// and again should the frame ever change.
+void FrmMain::windowSystemEvent(const QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) && windowFrame() != m_fittedFrame)
+        fitToFrame();
+    // A failure of the first query is told over the window: the expose paints it once this
+    // returns, the message box comes after.
+    if (type == QEvent::Expose && windowHandle()->isExposed() && !m_firstQueryFailure.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, message = std::exchange(m_firstQueryFailure, {})] { showMessage(message); },
+            Qt::QueuedConnection);
 }
 
 void FrmMain::changeEvent(QEvent *event)
@@ -172,11 +214,25 @@ void FrmMain::setOuterSize(QSize units)
 
 void FrmMain::setOuterPixels(int width, int height)
 {
-    // The frame the desktop draws around the client area; unknown before the window is shown,
-    // so the size is set again then.
     m_outerSize = {width, height};
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize(width - frame.width(), height - frame.height());
+    fitToFrame();
+}
+
+QMargins FrmMain::windowFrame() const
+{
+    const QWindow *handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+QSize FrmMain::outerPixels() const
+{
+    return size().grownBy(windowFrame());
+}
+
+void FrmMain::fitToFrame()
+{
+    m_fittedFrame = windowFrame();
+    setFixedSize(clientSizeFor(m_outerSize, m_fittedFrame));
 }
 
 void FrmMain::placeCriteriaPanel(QPoint base)
@@ -188,7 +244,7 @@ void FrmMain::placeCriteriaPanel(QPoint base)
 
 void FrmMain::RCommand1_Click()
 {
-    const QSize outer = frameGeometry().size();
+    const QSize outer = outerPixels();
     switch (currentLayout(outer.width(), outer.height(), UNITE_H, UNITE_V)) {
     case Layout::Compact:
         m_ui.RCommand1->setText(lessCaption);
@@ -202,6 +258,9 @@ void FrmMain::RCommand1_Click()
         break;
     case Layout::Tall:
         setOuterSize(compactUnits);
+        // Back at its start-up places, right of the narrow window: at its tall-layout places
+        // the panel's top row would still show in the client area of a thin or missing frame.
+        placeCriteriaPanel(wideBase);
         m_ui.SaisieCBox->setFocus();
         m_ui.RCommand1->setText(moreCaption);
         return;
@@ -209,7 +268,7 @@ void FrmMain::RCommand1_Click()
         return;
     }
     if (m_ui.ChkStructure->isChecked())
-        m_ui.txtNumber[std::size_t(u)]->setFocus();
+        m_ui.txtNumber[std::size_t(m_criteria->currentCell())]->setFocus();
     else
         m_ui.TextType->setFocus();
 }
@@ -235,6 +294,113 @@ void FrmMain::RCommand9_Click()
     runInWindow(lettres);
 }
 
+void FrmMain::aide_Click()
+{
+    showHelp();
+}
+
+void FrmMain::PictureBox2_Click_1()
+{
+    showHelp();
+}
+
+void FrmMain::showHelp()
+{
+    if (!m_help)
+        m_help = new ui::HelpWindow(this);
+    if (!m_help->showContents(m_helpFile))
+        showMessage(ui::helpFileMissingMessage(m_helpFile));
+}
+
+void FrmMain::apropos_Click()
+{
+    aprp();
+}
+
+void FrmMain::aprp()
+{
+    if (!m_about)
+        m_about = new ui::Form1(VERSION_COURANTE, this);
+    m_about->showModal();
+}
+
+void FrmMain::PictureBox1_Click()
+{
+    links::LancerPageWeb3(QString::fromUtf8(config::webSite));
+}
+
+void FrmMain::RImp_Click()
+{
+    Code_RImprimer();
+}
+
+void FrmMain::ImprimerToolStripMenuItem_Click()
+{
+    Code_RImprimer();
+}
+
+void FrmMain::Code_RImprimer()
+{
+    const int lineCount = m_resultModel.count();
+    if (lineCount == 0) {
+        messagebox::show(this, printlayout::emptyListMessage, printlayout::emptyListTitle);
+        return;
+    }
+    if (!messagebox::askYesNo(this, printlayout::question,
+                              printlayout::questionTitle(printlayout::pageCount(lineCount))))
+        return;
+    NB_DEJA_IMPRIME = 0;
+    const QString failure = printer::printOnDefaultPrinter(
+        messagebox::programTitle, [this](QPainter &painter) { return PrintDocument1_PrintPage(painter); });
+    if (!failure.isEmpty())
+        messagebox::show(this, failure, messagebox::programTitle, messagebox::Icon::Exclamation);
+}
+
+bool FrmMain::PrintDocument1_PrintPage(QPainter &painter)
+{
+    return ui::printListPage(painter, m_resultModel.lines(), NB_DEJA_IMPRIME);
+}
+
+void FrmMain::EnregistrerSousToolStripMenuItem_Click()
+{
+    if (m_resultModel.count() == 0) {
+        messagebox::show(this, exporter::nothingToExport, exporter::menuTitle);
+        return;
+    }
+    SaveFileDialog1.setFileTypes(exporter::fileTypes, exporter::initialFileType);
+    const QString FileName = SaveFileDialog1.choose();
+    if (!FileName.isEmpty())
+        CloseFile(FileName);
+}
+
+void FrmMain::CloseFile(const QString &FileName)
+{
+    switch (exporter::writeFile(FileName, m_resultModel.lines())) {
+    case exporter::Outcome::Written:
+        break;
+    case exporter::Outcome::FirstLinesWritten:
+        messagebox::show(this, exporter::truncatedNotice);
+        break;
+    case exporter::Outcome::Failed:
+        messagebox::show(this, exporter::failureWarning, messagebox::programTitle, messagebox::Icon::Exclamation);
+        break;
+    }
+}
+
+void FrmMain::RCommand2_Click()
+{
+    runInWindow(Code_RCommand2);
+}
+
+void FrmMain::RCommand3_Click()
+{
+    clearResult();
+    clearHidden();
+    // Emptied, but shown or hidden as it was.
+    setCountText(QString());
+    m_criteria->clearCriteria();
+}
+
 QString FrmMain::entryText() const
 {
     return m_ui.SaisieCBox->currentText();
@@ -249,6 +415,26 @@ void FrmMain::setEntryText(const QString &text)
 QString FrmMain::letterCountText() const
 {
     return m_ui.nblettre->currentText();
+}
+
+criteria::Panel FrmMain::criteriaPanel() const
+{
+    return m_criteria->contents();
+}
+
+void FrmMain::setCellText(int index, const QString &text)
+{
+    m_ui.txtNumber[std::size_t(index)]->setText(text);
+}
+
+void FrmMain::setTypeText(const QString &text)
+{
+    m_ui.TextType->setText(text);
+}
+
+void FrmMain::tickStructure()
+{
+    m_ui.ChkStructure->setChecked(true);
 }
 
 void FrmMain::clearResult()

@@ -1,15 +1,25 @@
 #pragma once
 
+#include "app/savefiledialog.h"
 #include "app/settings.h"
 #include "results/hiddenlist.h"
 #include "results/resultlistmodel.h"
 #include "search/searchsurface.h"
 #include "ui/mainwindowui.h"
 
+#include <QMargins>
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 namespace verbulon {
+
+namespace ui {
+class CriteriaPanel;
+class Form1;
+class HelpWindow;
+} // namespace ui
 
 // The main window: it owns the controls, the result list and the settings, implements the
 // search surface with its widgets, and wires every player action to its handler.
@@ -19,18 +29,25 @@ class FrmMain : public QWidget, public SearchSurface
 
 public:
     // storeLocation: where the searches find the word store.
-    explicit FrmMain(StoreLocation storeLocation, QWidget *parent = nullptr);
+    // helpFile: the help the window shows.
+    FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent = nullptr);
 
     const ui::MainWindowUi &controls() const { return m_ui; }
     const ResultListModel &resultModel() const { return m_resultModel; }
+    const ui::CriteriaPanel &criteriaBoxes() const { return *m_criteria; }
     float uniteH() const { return UNITE_H; }
     float uniteV() const { return UNITE_V; }
     bool excludeConjugatedForms() const { return FLAG_EXCLURE_FC; }
+    SaveFileDialog &saveFileDialog() { return SaveFileDialog1; }
 
     // SearchSurface
     QString entryText() const override;
     void setEntryText(const QString &text) override;
     QString letterCountText() const override;
+    criteria::Panel criteriaPanel() const override;
+    void setCellText(int index, const QString &text) override;
+    void setTypeText(const QString &text) override;
+    void tickStructure() override;
     void clearResult() override;
     void addResult(const QString &line) override;
     int resultCount() const override;
@@ -66,17 +83,37 @@ private:
     void Rverifier_Click();
     void RCommand7_Click();
     void RCommand9_Click();
+    void aide_Click();
+    void PictureBox2_Click_1();
+    void apropos_Click();
+    void aprp();
+    void PictureBox1_Click();
+    void showHelp();
+    void RImp_Click();
+    void ImprimerToolStripMenuItem_Click();
+    void Code_RImprimer();
+    bool PrintDocument1_PrintPage(QPainter &painter);
+    void EnregistrerSousToolStripMenuItem_Click();
+    void CloseFile(const QString &FileName);
+    void RCommand2_Click();
+    void RCommand3_Click();
 
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);
     void setOuterPixels(int width, int height);
+    QMargins windowFrame() const;
+    QSize outerPixels() const;
+    void fitToFrame();
+    void windowSystemEvent(const QEvent *event);
     void placeCriteriaPanel(QPoint base);
 
     ui::MainWindowUi m_ui;
+    ui::CriteriaPanel *m_criteria = nullptr;
     ResultListModel m_resultModel;
     HiddenList m_hidden;
     Settings m_settings;
     StoreLocation m_storeLocation;
+    QString m_helpFile;
 
     const QString VERSION_COURANTE = QStringLiteral("3.00");
     qint16 LARGEUR_REF = 0;
@@ -84,10 +121,15 @@ private:
     float UNITE_H = 1;
     float UNITE_V = 1;
     bool FLAG_EXCLURE_FC = false;
-    int u = 0; // the current pattern cell
     bool m_shown = false;
-    QSize m_outerSize;
+    QSize m_outerSize;      // as last set; the client area follows from it and the frame
+    QMargins m_fittedFrame; // the frame the client area was last fitted to
     QString m_firstQueryFailure;
+    ui::Form1 *m_about = nullptr; // made at its first showing, then kept for the run
+    ui::HelpWindow *m_help = nullptr;
+    // Pages of the current print job drawn so far.
+    qint16 NB_DEJA_IMPRIME = 0;
+    SaveFileDialog SaveFileDialog1{this};
 };
 
 } // namespace verbulon

@@ -17,6 +17,9 @@ public:
     // Types the letter count as the player would; the box corrects it for the entry's length.
     void typeLetterCount(const QString &text);
 
+    // The criteria panel, for filling it as the player would.
+    criteria::Panel &panel() { return m_panel; }
+
     QStringList resultLines() const { return m_result; }
     // The count label's text when the search left it shown, else empty.
     QString shownCount() const { return m_countShown ? m_countText : QString(); }
@@ -26,6 +29,10 @@ public:
     QString entryText() const override { return m_entry; }
     void setEntryText(const QString &text) override;
     QString letterCountText() const override { return m_letterCount; }
+    criteria::Panel criteriaPanel() const override { return m_panel; }
+    void setCellText(int index, const QString &text) override { m_panel.writeCell(index, text); }
+    void setTypeText(const QString &text) override { m_panel.writeTypeText(text); }
+    void tickStructure() override { m_panel.structure = true; }
     void clearResult() override { m_result.clear(); }
     void addResult(const QString &line) override { m_result.append(line); }
     int resultCount() const override { return int(m_result.size()); }
@@ -49,6 +56,7 @@ private:
     bool m_excludeConjugated;
     QString m_entry;
     QString m_letterCount = QStringLiteral("n");
+    criteria::Panel m_panel;
     QStringList m_result;
     HiddenList m_hidden;
     QString m_countText;

@@ -1,7 +1,10 @@
 // verbulon-cli: the searches of the main window, on the same word store, from a terminal.
 
+#include "cli/clifiles.h"
 #include "cli/clisurface.h"
+#include "cli/criteriaoptions.h"
 #include "search/anagrams.h"
+#include "search/criteria.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
@@ -11,7 +14,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
+#include <memory>
+#include <optional>
 
 using namespace verbulon;
 
@@ -29,25 +35,52 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "  verifier TEXTE          dit si TEXTE est un mot de la base\n"
                           "  anagrammes TEXTE        les anagrammes des lettres de TEXTE (jokers ? et *)\n"
                           "  lettres TEXTE N         les mots de N lettres formés avec les lettres de TEXTE\n"
+                          "  criteres CRITÈRES       les mots qui répondent aux critères de la recherche par\n"
+                          "                          critères, longueur par longueur\n"
                           "\n"
                           "TEXTE est le texte de la zone de saisie (15 caractères au plus) ; N est le nombre\n"
                           "de lettres tel qu'il serait tapé dans sa case, corrigé par les mêmes règles.\n"
                           "\n"
-                          "Options :\n"
+                          "Critères (après « criteres », remplis dans l'ordre donné, comme dans la fenêtre) :\n"
+                          "  --structure CASES       un caractère par case, 15 au plus : une lettre, * (des\n"
+                          "                          lettres en nombre quelconque) ou ? (une lettre, que la\n"
+                          "                          virgule donne aussi) ; un blanc laisse sa case vide ;\n"
+                          "                          coche le filtre Structure\n"
+                          "  --commence TEXTE        filtre Type « Commence par », « Fini par » ou\n"
+                          "  --finit TEXTE           « Contient » TEXTE (10 caractères au plus, pris tels\n"
+                          "  --contient TEXTE        quels) ; coche le filtre Type\n"
+                          "  --obligatoires LETTRES  lettres obligatoires, une par case, 7 au plus\n"
+                          "  --interdites LETTRES    lettres interdites, une par case, 7 au plus\n"
+                          "  --longueur L-U          longueurs des mots cherchés, de L à U (2-15 par défaut) ;\n"
+                          "                          la recherche s'en tient aux longueurs de 2 à 15\n"
+                          "Sans --structure ni option de type, le filtre Type reste coché avec un texte vide :\n"
+                          "seules des lettres obligatoires lancent alors une recherche. Une liste pleine\n"
+                          "(plus de 32736 mots) garde ses 32736 premiers mots et écrit son message sur la\n"
+                          "sortie d'erreur.\n"
+                          "\n"
+                          "Options (avant la commande) :\n"
                           "  --sans-formes-conjuguees  laisse de côté les formes conjuguées des verbes\n"
                           "  --sql                     écrit chaque instruction SQL sur la sortie d'erreur\n"
                           "                            avant de l'exécuter\n"
                           "  --base FICHIER            lit la base de mots FICHIER au lieu de celle qui est\n"
                           "                            à côté du programme\n"
+                          "  --exporter FICHIER        écrit aussi les lignes dans FICHIER comme l'export de\n"
+                          "                            la fenêtre : les 500 premières, en Windows-1252, une\n"
+                          "                            fin de ligne CR LF après chacune ; un fichier de ce nom\n"
+                          "                            est remplacé\n"
+                          "  --imprimer-pdf FICHIER    imprime aussi les lignes dans le PDF FICHIER, pages\n"
+                          "                            comme l'impression de la fenêtre (4 colonnes de\n"
+                          "                            60 lignes, en capitales)\n"
                           "  -h, --help                affiche cette aide\n"
                           "\n"
-                          "Code de sortie : 0 recherche faite, 1 saisie refusée (message sur la sortie\n"
-                          "d'erreur), 2 base de mots inutilisable.\n";
+                          "Code de sortie : 0 recherche faite, 1 saisie refusée ou liste pleine (message sur\n"
+                          "la sortie d'erreur), 2 base de mots inutilisable, 3 fichier demandé impossible à\n"
+                          "écrire (rien n'est laissé à sa place).\n";
 
 struct Command
 {
     QString name;
-    int arguments; // the entry text, then the letter count when there are two
+    int arguments; // the entry text, then the letter count when there are two; -1: criteria options
     void (*run)(SearchSurface &);
 };
 
@@ -55,19 +88,27 @@ const Command commands[] = {
     {QStringLiteral("verifier"), 1, verifierMot},
     {QStringLiteral("anagrammes"), 1, anagrammes},
     {QStringLiteral("lettres"), 2, lettres},
+    {QStringLiteral("criteres"), -1, Code_RCommand2},
 };
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // A PDF needs Qt's text layout, which runs on the GUI side; it needs no display.
+    const bool pdfWanted = cli::printsPdf(argc, argv);
+    if (pdfWanted && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        pdfWanted ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
     bool excludeConjugated = false;
     bool printStatements = false;
     QString storePath; // the program's own store unless --base names another
+    std::optional<QString> exportPath;
+    std::optional<QString> pdfPath;
     QStringList words;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -83,6 +124,10 @@ int main(int argc, char *argv[])
             printStatements = true;
         } else if (argument == u"--base" && i + 1 < arguments.size()) {
             storePath = arguments.at(++i);
+        } else if (argument == u"--exporter" && i + 1 < arguments.size()) {
+            exportPath = arguments.at(++i);
+        } else if (argument == u"--imprimer-pdf" && i + 1 < arguments.size()) {
+            pdfPath = arguments.at(++i);
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
             err << "verbulon-cli : option inconnue ou incomplète « " << argument << " »\n\n" << usage;
             return 1;
@@ -93,7 +138,7 @@ int main(int argc, char *argv[])
 
     const auto command = std::find_if(std::begin(commands), std::end(commands),
                                       [&](const Command &c) { return !words.isEmpty() && c.name == words.first(); });
-    if (command == std::end(commands) || words.size() != command->arguments + 1) {
+    if (command == std::end(commands) || (command->arguments >= 0 && words.size() != command->arguments + 1)) {
         err << (words.isEmpty() ? QStringLiteral("verbulon-cli : aucune commande donnée")
                                 : QStringLiteral("verbulon-cli : commande inconnue ou arguments en nombre faux « %1 »")
                                       .arg(words.join(u' ')))
@@ -101,7 +146,8 @@ int main(int argc, char *argv[])
             << usage;
         return 1;
     }
-    const QString entry = words.at(1);
+    // The criteria command has options instead of an entry.
+    const QString entry = command->arguments > 0 ? words.at(1) : QString();
     if (entry.size() > longestEntry) {
         err << "La zone de saisie n'accepte que " << longestEntry << " caractères au plus.\n";
         return 1;
@@ -121,6 +167,12 @@ int main(int argc, char *argv[])
     surface.setEntryText(entry);
     if (command->arguments == 2)
         surface.typeLetterCount(words.at(2));
+    if (command->arguments < 0) {
+        if (const QString refused = cli::fillCriteria(surface.panel(), words.mid(1)); !refused.isEmpty()) {
+            err << refused << '\n';
+            return 1;
+        }
+    }
     runSearch(surface, command->run);
 
     for (const QString &line : surface.resultLines())
@@ -134,5 +186,10 @@ int main(int argc, char *argv[])
         err << failure << '\n';
     if (!surface.storeFailures().isEmpty())
         return 2;
-    return surface.messages().isEmpty() ? 0 : 1;
+    int status = surface.messages().isEmpty() ? 0 : 1;
+    if (exportPath && cli::exportLines(*exportPath, surface.resultLines(), err) != 0)
+        status = cli::writeFailed;
+    if (pdfPath && cli::printPdf(*pdfPath, surface.resultLines(), err) != 0)
+        status = cli::writeFailed;
+    return status;
 }

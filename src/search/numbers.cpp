@@ -34,7 +34,8 @@ double leadingNumber(const QString &text)
     }
     bool ok = false;
     const double value = number.toDouble(&ok);
-    return ok ? value : 0.0;
+    // Too many digits for a double: the conversion gives the infinity of the number's sign.
+    return ok || std::isinf(value) ? value : 0.0;
 }
 
 qint64 roundHalfEven(double value)

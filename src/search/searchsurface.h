@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/criteriainput.h"
 #include "store/storelocation.h"
 
 #include <QString>
@@ -19,6 +20,14 @@ public:
     virtual void setEntryText(const QString &text) = 0;
     // The letter count of the "lettres" search, as it stands in its box.
     virtual QString letterCountText() const = 0;
+
+    // The criteria panel as it stands. The criteria search writes back into it: a cell, the type
+    // filter's text, the structure filter's tick; each write runs the panel's own change rules
+    // before returning, and writing what a box already holds runs nothing.
+    virtual criteria::Panel criteriaPanel() const = 0;
+    virtual void setCellText(int index, const QString &text) = 0;
+    virtual void setTypeText(const QString &text) = 0;
+    virtual void tickStructure() = 0;
 
     // The visible result list.
     virtual void clearResult() = 0;

@@ -18,8 +18,13 @@ EntryBox::EntryBox(QComboBox *entry, QPushButton *nPlusOne, QComboBox *letterCou
     connect(m_entry, &QComboBox::editTextChanged, this, &EntryBox::SaisieCBox_TextChanged);
     connect(m_letterCount, &QComboBox::editTextChanged, this, &EntryBox::nblettre_TextChanged);
     m_entry->installEventFilter(this);
-    connect(m_result->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { result_SelectedIndexChanged(current.row()); });
+    // The selected line, not the current one: the list makes a line current without selecting
+    // it when the focus comes to it by the keyboard, and that picks nothing.
+    connect(m_result->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                if (!selected.isEmpty())
+                    result_SelectedIndexChanged(selected.indexes().constFirst().row());
+            });
 }
 
 bool EntryBox::eventFilter(QObject *watched, QEvent *event)
@@ -35,9 +40,12 @@ void EntryBox::addToHistory(const QString &text)
     const std::optional<QString> top = m_entry->count() > 0 ? std::optional(m_entry->itemText(0)) : std::nullopt;
     if (!entryrules::entersHistory(top, text))
         return;
-    // Inserting may move the current item; the entry text stays what it is.
+    // Inserting moves the current item down with its row; the entry text stays what it is, and
+    // the drop-down highlights the item that holds it, the new top one.
     const QString current = m_entry->currentText();
     m_entry->insertItem(0, text);
+    if (text == current)
+        m_entry->setCurrentIndex(0);
     if (m_entry->currentText() != current)
         m_entry->setEditText(current);
 }

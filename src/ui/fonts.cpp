@@ -12,7 +12,10 @@ namespace {
 
 QFont::StyleHint styleHintFor(const QString &family)
 {
-    return family == CourierNew ? QFont::TypeWriter : QFont::SansSerif;
+    if (family == CourierNew)
+        return QFont::TypeWriter;
+    // Without any of its stand-ins, a handwriting face still reads better as a script face.
+    return family == SegoePrint ? QFont::Cursive : QFont::SansSerif;
 }
 
 } // namespace
@@ -26,6 +29,8 @@ QStringList fallbackFamilies(const QString &family)
         families << QStringLiteral("Liberation Sans");
     } else if (family == CourierNew) {
         families << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono");
+    } else if (family == SegoePrint) {
+        families << QStringLiteral("Comic Neue");
     }
     return families;
 }

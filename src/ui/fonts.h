@@ -10,10 +10,12 @@ namespace verbulon::ui {
 inline constexpr QLatin1String Verdana{"Verdana"};
 inline constexpr QLatin1String Arial{"Arial"};
 inline constexpr QLatin1String CourierNew{"Courier New"};
+inline constexpr QLatin1String SegoePrint{"Segoe Print"};
 
 // The families tried in turn for a designed family: the family itself first, then the faces that
 // stand in for it where it is not installed (DejaVu Sans for Verdana, Liberation Sans for Arial,
-// Liberation Mono for Courier New). A family without known stand-ins gives a list holding just itself.
+// Liberation Mono for Courier New, the handwritten Comic Neue for Segoe Print). A family without
+// known stand-ins gives a list holding just itself.
 QStringList fallbackFamilies(const QString &family);
 
 // A font of the designed family, size in points (fractions allowed: 9.75, 8.25) and weight.

@@ -1,6 +1,9 @@
 #include "ui/mainwindowui.h"
 
+#include "ui/checkmarkstyle.h"
+#include "ui/eventtap.h"
 #include "ui/fonts.h"
+#include "ui/framebox.h"
 #include "ui/picturebox.h"
 #include "ui/resultrowdelegate.h"
 #include "ui/solidbutton.h"
@@ -17,21 +20,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <array>
 #include <initializer_list>
-#include <mutex>
 #include <tuple>
 #include <utility>
 #include <vector>
-
-// The pictures are compiled into this static library, and nothing refers to their object file, so
-// the linker would leave it out of the program: register them by hand. Q_INIT_RESOURCE has to be
-// used outside any namespace.
-static void registerPictures()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { Q_INIT_RESOURCE(verbulon); });
-}
 
 namespace verbulon::ui {
 
@@ -89,10 +83,13 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     return label;
 }
 
-// A label drawn as a sunken 3D rule or panel, two pixels of edge on every side.
+// A label drawn as a sunken 3D rule or panel, two pixels of edge on every side. Its text keeps to
+// the edges its alignment names: a label with a frame otherwise pushes it half an "x" away from
+// them, which sinks top-aligned text in a 20-pixel panel until its descenders are cut.
 void makeSunken(QLabel *label)
 {
     label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    label->setIndent(0);
 }
 
 QLabel *makeRule(QWidget *parent, const char *name, const QRect &geometry)
@@ -192,8 +189,6 @@ QMenu *finishMenu(QMenu *menu, const char *name)
 
 void MainWindowUi::setupUi(QWidget *window)
 {
-    registerPictures();
-
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("FrmMain"));
     window->setWindowTitle(QStringLiteral("Verbulon"));
@@ -267,7 +262,7 @@ void MainWindowUi::setupUi(QWidget *window)
     Combo2 = makeComboBox(window, "Combo2", verdana9, QRect(607, 27, 42, 22));
     Label5 = makeLabel(window, "Label5", QStringLiteral("lettres"), verdana9Bold, QRect(653, 30, 52, 19));
 
-    GroupBox1 = new QGroupBox(window);
+    GroupBox1 = new FrameBox(window);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(377, 48, 342, 108);
     setOwnColours(GroupBox1, {{QPalette::WindowText, Maroon}});
@@ -318,6 +313,11 @@ void MainWindowUi::setupUi(QWidget *window)
     MainMenu1->setAutoFillBackground(true);
     setOwnColours(MainMenu1, {{QPalette::Window, MenuBarBackground}});
     MainMenu1->setGeometry(0, 0, ClientWidth, MenuBarHeight);
+    // Full width in every layout: the window's width changes with the layout.
+    new EventTap(window, [bar = MainMenu1, window](const QEvent *event) {
+        if (event->type() == QEvent::Resize)
+            bar->resize(window->width(), bar->height());
+    });
 
     FichierToolStripMenuItem = finishMenu(MainMenu1->addMenu(QStringLiteral("&Fichier")), "FichierToolStripMenuItem");
     EnregistrerSousToolStripMenuItem =
@@ -334,6 +334,11 @@ void MainWindowUi::setupUi(QWidget *window)
     couleur = finishMenu(options->addMenu(menuIcon(QStringLiteral(":/menu/couleur.svg")), QStringLiteral("&Couleur")),
                          "couleur");
     // The window keeps exactly one theme ticked; none is ticked until it applies the stored theme.
+    // Only the ticked one shows a mark.
+    // The window owns the style and deletes it after the menu.
+    auto *marks = new CheckMarkStyle(QStyleFactory::create(QApplication::style()->name()));
+    marks->setParent(window);
+    couleur->setStyle(marks);
     const std::array<QString, 6> themeCaptions{QStringLiteral("&Saumon"),       QStringLiteral("&Gris-Vert"),
                                                QStringLiteral("B&eige"),        QStringLiteral("&Rouille"),
                                                QStringLiteral("&Bleu de gris"), QStringLiteral("&Printemps")};

@@ -1,14 +1,24 @@
 #include "ui/picturebox.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSvgRenderer>
+#include <mutex>
+
+// The pictures are compiled into this static library, and nothing refers to their object file, so
+// the linker would leave it out of the program: register them by hand. Q_INIT_RESOURCE has to be
+// used outside any namespace.
+static void registerPictures()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { Q_INIT_RESOURCE(verbulon); });
+}
 
 namespace verbulon::ui {
 
 QPixmap renderPicture(const QString &resource, QSize size, qreal devicePixelRatio)
 {
+    registerPictures();
     QSvgRenderer renderer(resource);
     if (!renderer.isValid() || size.isEmpty())
         return {};
@@ -23,14 +33,13 @@ QPixmap renderPicture(const QString &resource, QSize size, qreal devicePixelRati
 
 QSize pictureSize(const QString &resource)
 {
+    registerPictures();
     QSvgRenderer renderer(resource);
     return renderer.isValid() ? renderer.defaultSize() : QSize();
 }
 
-PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
+PictureBox::PictureBox(QWidget *parent) : LinkLabel(parent)
 {
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -48,16 +57,9 @@ void PictureBox::setStretched(bool stretched)
     renderNow();
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
 void PictureBox::resizeEvent(QResizeEvent *event)
 {
-    QLabel::resizeEvent(event);
+    LinkLabel::resizeEvent(event);
     if (m_stretched)
         renderNow();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLabel>
+#include "ui/linklabel.h"
+
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
-class QMouseEvent;
 class QResizeEvent;
 
 namespace verbulon::ui {
@@ -18,11 +18,10 @@ QPixmap renderPicture(const QString &resource, QSize size, qreal devicePixelRati
 // when the resource is not a picture.
 QSize pictureSize(const QString &resource);
 
-// A label that shows a picture and acts as a link: hand-shaped pointer, never takes the focus,
-// clicked() when the left mouse button is released over it. The picture is shown at its own
+// A link label that shows a picture (see LinkLabel for the pointer, focus and click). The picture is shown at its own
 // size in the top-left corner, or stretched over the whole box; a stretched picture is drawn
 // again at every size the box takes, so it stays sharp when the window scales it.
-class PictureBox : public QLabel
+class PictureBox : public LinkLabel
 {
     Q_OBJECT
 
@@ -36,11 +35,7 @@ public:
     void setStretched(bool stretched);
     bool isStretched() const { return m_stretched; }
 
-signals:
-    void clicked();
-
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

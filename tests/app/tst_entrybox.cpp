@@ -42,10 +42,16 @@ private slots:
     void searchesInTheWindow_data();
     void searchesInTheWindow();
     void pickResultLine();
+    void keyboardIntoList_data();
+    void keyboardIntoList();
+    void historyHighlight_data();
+    void historyHighlight();
 
 private:
     void type(const QString &text);
     void leaveEntry();
+    void listAnagramsOfArbre();
+    int highlightedHistoryRow();
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<FrmMain> m_window;
@@ -58,7 +64,7 @@ void TestEntryBox::init()
     m_home = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
     messagebox::setRecording(true);
-    m_window = std::make_unique<FrmMain>(m_store.location());
+    m_window = std::make_unique<FrmMain>(m_store.location(), QString());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     c = &m_window->controls();
@@ -227,6 +233,7 @@ void TestEntryBox::pickResultLine()
     QTest::mouseClick(c->result->viewport(), Qt::LeftButton, {}, c->result->visualRect(barre).center());
     QCOMPARE(c->SaisieCBox->currentText(), QStringLiteral("barre"));
     QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"barre", "abc", "arbre"}));
+    QCOMPARE(highlightedHistoryRow(), 0);
     QCOMPARE(c->RCommand5->text(), QStringLiteral(" 5 + 1"));
 
     // The heading gives the entry back; the empty line empties the box and leaves the history.
@@ -235,6 +242,95 @@ void TestEntryBox::pickResultLine()
     c->result->setCurrentIndex(m_window->resultModel().index(1, 0));
     QCOMPARE(c->SaisieCBox->currentText(), QString());
     QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"arbre", "barre", "abc", "arbre"}));
+}
+
+// Fills the list with ARBRE =, "", ARBRE, BARRE, "", the history with arbre.
+void TestEntryBox::listAnagramsOfArbre()
+{
+    type(QStringLiteral("arbre"));
+    QTest::mouseClick(c->RCommand7, Qt::LeftButton);
+    QCOMPARE(m_window->resultModel().rowCount(), 5);
+    QCOMPARE(itemsOf(c->SaisieCBox), QStringList{"arbre"});
+}
+
+// The history item the drop-down highlights when it opens.
+int TestEntryBox::highlightedHistoryRow()
+{
+    c->SaisieCBox->showPopup();
+    const int row = c->SaisieCBox->view()->currentIndex().row();
+    c->SaisieCBox->hidePopup();
+    return row;
+}
+
+void TestEntryBox::keyboardIntoList_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backwards");
+
+    QTest::newRow("Tab from the last forbidden letter but one") << "_interdit_5" << false;
+    QTest::newRow("Shift+Tab from Vérifier") << "Rverifier" << true;
+}
+
+// The focus coming into a filled list by the keyboard makes a line current but picks nothing;
+// the arrow keys then pick the lines they select.
+void TestEntryBox::keyboardIntoList()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+
+    listAnagramsOfArbre();
+    // Another text than any line of the list would give.
+    type(QStringLiteral("xyz"));
+    leaveEntry();
+    auto *start = m_window->findChild<QWidget *>(from);
+    QVERIFY(start);
+    start->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), c->result);
+    QVERIFY(c->result->currentIndex().isValid());
+    QCOMPARE(c->SaisieCBox->currentText(), QStringLiteral("xyz"));
+    QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"xyz", "arbre"}));
+
+    // Down to the line BARRE, through the empty line and ARBRE.
+    const int current = c->result->currentIndex().row();
+    for (int row = current + 1; row <= 3; ++row)
+        QTest::keyClick(c->result, Qt::Key_Down);
+    QCOMPARE(c->result->currentIndex().row(), 3);
+    QCOMPARE(c->SaisieCBox->currentText(), QStringLiteral("barre"));
+    QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"barre", "arbre", "xyz", "arbre"}));
+}
+
+void TestEntryBox::historyHighlight_data()
+{
+    QTest::addColumn<QStringList>("entered");
+    QTest::addColumn<int>("picked"); // a history item picked before the last entry is left; -1: none
+
+    QTest::newRow("two texts") << QStringList{"maison", "chien"} << -1;
+    QTest::newRow("an older item picked and left") << QStringList{"maison", "chien"} << 1;
+}
+
+// After an insertion at the top the drop-down highlights the top item, the text in the box.
+void TestEntryBox::historyHighlight()
+{
+    QFETCH(QStringList, entered);
+    QFETCH(int, picked);
+
+    for (const QString &text : entered) {
+        type(text);
+        leaveEntry();
+    }
+    if (picked >= 0) {
+        const QString item = c->SaisieCBox->itemText(picked);
+        c->SaisieCBox->setFocus();
+        c->SaisieCBox->setCurrentIndex(picked);
+        QCOMPARE(c->SaisieCBox->currentText(), item);
+        leaveEntry();
+        QCOMPARE(c->SaisieCBox->itemText(0), item);
+    }
+    QCOMPARE(c->SaisieCBox->count(), entered.size() + (picked >= 0 ? 1 : 0));
+    QCOMPARE(highlightedHistoryRow(), 0);
+    QCOMPARE(c->SaisieCBox->itemText(0), c->SaisieCBox->currentText());
 }
 
 QTEST_MAIN(TestEntryBox)

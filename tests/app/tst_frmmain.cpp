@@ -1,5 +1,7 @@
 #include "app/frmmain.h"
+#include "app/layouttoggle.h"
 #include "app/messagebox.h"
+#include "app/themes.h"
 #include "fixturestore.h"
 #include "ui/picturebox.h"
 
@@ -10,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -21,6 +25,31 @@ namespace {
 QColor colourOf(const QWidget *widget, QPalette::ColorRole role)
 {
     return widget->palette().color(role);
+}
+
+int distance(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+// The first and last rows of an image, between the given columns and rows, that hold a pixel of
+// text: nearer the text colour than the background. {-1, -1} when there is none.
+std::pair<int, int> inkRows(const QImage &image, QRect area, const QColor &text, const QColor &background)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (distance(pixel, text) < distance(pixel, background)) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
 }
 
 } // namespace
@@ -42,7 +71,11 @@ private slots:
     void startUpState();
     void layoutToggle_data();
     void layoutToggle();
+    void compactShowsNoCriteria_data();
+    void compactShowsNoCriteria();
     void toggleFocusOnCurrentCell();
+    void labelTextWhole_data();
+    void labelTextWhole();
     void wordCheck_data();
     void wordCheck();
     void resultFontSizeKept();
@@ -71,7 +104,7 @@ void TestFrmMain::cleanup()
 
 std::unique_ptr<FrmMain> TestFrmMain::makeWindow(StoreLocation location)
 {
-    auto window = std::make_unique<FrmMain>(location.directory.isEmpty() ? m_store.location() : location);
+    auto window = std::make_unique<FrmMain>(location.directory.isEmpty() ? m_store.location() : location, QString());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("window not exposed");
@@ -252,8 +285,9 @@ void TestFrmMain::layoutToggle_data()
                           << QPoint(512, 181) << QPoint(555, 181) << QPoint(381, 221) << "TextType";
     QTest::newRow("tall") << 2 << QSize(371, 540) << "Moins <<" << QPoint(170, 274) << QPoint(6, 277)
                           << QPoint(145, 428) << QPoint(188, 428) << QPoint(14, 468) << "TextType";
-    QTest::newRow("compact again") << 3 << QSize(372, 287) << "Plus >>" << QPoint(170, 274) << QPoint(6, 277)
-                                   << QPoint(145, 428) << QPoint(188, 428) << QPoint(14, 468) << "SaisieCBox";
+    // Back at its start-up places, out of sight to the right.
+    QTest::newRow("compact again") << 3 << QSize(372, 287) << "Plus >>" << QPoint(537, 27) << QPoint(373, 30)
+                                   << QPoint(512, 181) << QPoint(555, 181) << QPoint(381, 221) << "SaisieCBox";
     QTest::newRow("wide again") << 4 << QSize(738, 287) << "Moins <<" << QPoint(537, 27) << QPoint(373, 30)
                                 << QPoint(512, 181) << QPoint(555, 181) << QPoint(381, 221) << "TextType";
 }
@@ -288,6 +322,40 @@ void TestFrmMain::layoutToggle()
     if (focused->parentWidget() == c.SaisieCBox)
         focused = c.SaisieCBox;
     QCOMPARE(focused->objectName(), focus);
+
+    // The white menu band spans the window.
+    QCOMPARE(c.MainMenu1->geometry(), QRect(0, 0, frm->width(), 22));
+    const QImage shot = frm->grab().toImage();
+    QCOMPARE(shot.pixelColor(shot.width() - 1, 11), QColor(Qt::white));
+}
+
+void TestFrmMain::compactShowsNoCriteria_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("at start") << 0;
+    QTest::newRow("after a cycle of the toggle") << 3;
+    QTest::newRow("after two cycles") << 6;
+}
+
+// Whatever the frame takes from the outer size, no control of the criteria panel lies in the
+// compact window's client area.
+void TestFrmMain::compactShowsNoCriteria()
+{
+    QFETCH(int, clicks);
+    const auto frm = makeWindow();
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(frm->controls().RCommand1, Qt::LeftButton);
+    QCOMPARE(frm->controls().RCommand1->text(), QStringLiteral("Plus >>"));
+
+    const QRect clientArea = frm->rect();
+    const std::vector<Placement> panel = criteriaPlacement(wideBase);
+    QCOMPARE(panel.size(), std::size_t(25));
+    for (const Placement &place : panel) {
+        const QWidget *control = frm->findChild<QWidget *>(place.control);
+        QVERIFY2(control, qPrintable(place.control));
+        const QRect where(control->mapTo(frm.get(), QPoint()), control->size());
+        QVERIFY2(!clientArea.intersects(where), qPrintable(place.control));
+    }
 }
 
 void TestFrmMain::toggleFocusOnCurrentCell()
@@ -298,6 +366,57 @@ void TestFrmMain::toggleFocusOnCurrentCell()
     c.ChkStructure->setChecked(true);
     QTest::mouseClick(c.RCommand1, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), c.txtNumber[0]);
+}
+
+void TestFrmMain::labelTextWhole_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("count"); // else the busy label
+
+    for (int theme = 0; theme < themeCount; ++theme) {
+        QTest::addRow("count label, theme %d", theme) << theme << true;
+        QTest::addRow("busy label, theme %d", theme) << theme << false;
+    }
+}
+
+// The count label's text stands at the top of its sunken panel and the busy label's in its
+// middle, whole: the rows of text drawn in the label are those of the same text drawn unclipped
+// at that place.
+void TestFrmMain::labelTextWhole()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, count);
+
+    const auto frm = makeWindow();
+    const ui::MainWindowUi &c = frm->controls();
+    c.aaa[std::size_t(theme)]->trigger();
+    QLabel *label = count ? c.nb_anag : c.Label8;
+    if (count) {
+        frm->setCountText(QStringLiteral("12 anagramme(s)"));
+        frm->showCount();
+    } else {
+        frm->showBusy(true);
+    }
+    const QColor text = colourOf(label, QPalette::WindowText);
+    const QColor background = colourOf(frm.get(), QPalette::Window);
+    const QImage shown = label->grab().toImage();
+    const QRect inside = label->contentsRect();
+
+    // Drawn with room to spare above and below.
+    constexpr int spare = 20;
+    QImage free(inside.width(), inside.height() + 2 * spare, QImage::Format_RGB32);
+    free.fill(background);
+    {
+        QPainter painter(&free);
+        painter.setFont(label->font());
+        painter.setPen(text);
+        painter.drawText(QRect(0, spare, inside.width(), inside.height()), int(label->alignment()), label->text());
+    }
+    const auto [freeTop, freeBottom] = inkRows(free, free.rect(), text, background);
+    QVERIFY(freeTop >= 0);
+    const auto [top, bottom] = inkRows(shown, inside, text, background);
+    QCOMPARE(top, freeTop - spare + inside.top());
+    QCOMPARE(bottom, freeBottom - spare + inside.top());
 }
 
 void TestFrmMain::wordCheck_data()
@@ -354,12 +473,21 @@ void TestFrmMain::resultFontSizeKept()
 void TestFrmMain::storeFailureAtStart()
 {
     QTemporaryDir empty;
-    const auto frm = makeWindow({empty.path(), QStringLiteral("verbulonbd2pass4fc.db"), "X", {}});
+    const auto frm = std::make_unique<FrmMain>(
+        StoreLocation{empty.path(), QStringLiteral("verbulonbd2pass4fc.db"), "X", {}}, QString());
+    // The failure is told over the window, once it is on screen: not while it is being shown.
+    frm->show();
+    QVERIFY(messagebox::takeRecorded().isEmpty());
+    QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+    QStringList told;
+    const auto toldSoFar = [&told] {
+        told += messagebox::takeRecorded();
+        return told.size();
+    };
+    QTRY_COMPARE(toldSoFar(), 1);
     // Set up in full before the failure is told.
     QCOMPARE(frm->frameGeometry().size(), QSize(371, 287));
     QCOMPARE(frm->controls().Combo2->currentText(), QStringLiteral("15"));
-    QStringList told = messagebox::takeRecorded();
-    QCOMPARE(told.size(), 1);
     QVERIFY2(told.first().contains(QStringLiteral("introuvable")), qPrintable(told.first()));
 
     // Each later search tells it the same way, and the program goes on.

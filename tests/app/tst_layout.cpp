@@ -1,6 +1,7 @@
 #include "app/layouttoggle.h"
 #include "app/layoutunits.h"
 #include "app/themes.h"
+#include "app/windowframe.h"
 
 #include <QtTest>
 
@@ -18,6 +19,8 @@ private slots:
     void layouts_data();
     void layouts();
     void placementAt120Dpi();
+    void clientSizes_data();
+    void clientSizes();
     void themesShareRows();
 };
 
@@ -80,6 +83,36 @@ void TestLayout::placementAt120Dpi()
     QCOMPARE(wide.value("Combo1"), QPoint(toPixels(537, unit), toPixels(27, unit)));
     QCOMPARE(wide.value("_oblig_6"), QPoint(toPixels(512, unit), toPixels(181, unit)));
     QCOMPARE(wide.size(), 25);
+}
+
+void TestLayout::clientSizes_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QMargins>("frame"); // left, top, right, bottom
+    QTest::addColumn<QSize>("client");
+
+    const QMargins none;
+    const QMargins titleBar(1, 20, 1, 1); // a thin border and a title bar
+    const QMargins thick(8, 31, 8, 8);
+    QTest::newRow("no frame: compact at start") << QSize(371, 287) << none << QSize(371, 287);
+    QTest::newRow("no frame: wide") << QSize(738, 287) << none << QSize(738, 287);
+    QTest::newRow("title bar: compact at start") << QSize(371, 287) << titleBar << QSize(369, 266);
+    QTest::newRow("title bar: wide") << QSize(738, 287) << titleBar << QSize(736, 266);
+    QTest::newRow("title bar: tall") << QSize(371, 540) << titleBar << QSize(369, 519);
+    QTest::newRow("title bar: compact after the toggle") << QSize(372, 287) << titleBar << QSize(370, 266);
+    QTest::newRow("thick frame: compact at start") << QSize(371, 287) << thick << QSize(355, 248);
+    QTest::newRow("thick frame: tall") << QSize(371, 540) << thick << QSize(355, 501);
+    QTest::newRow("uneven sides") << QSize(371, 287) << QMargins(3, 24, 5, 2) << QSize(363, 261);
+    QTest::newRow("frame wider than the window: one pixel")
+        << QSize(20, 287) << QMargins(15, 20, 15, 1) << QSize(1, 266);
+}
+
+void TestLayout::clientSizes()
+{
+    QFETCH(QSize, outer);
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, client);
+    QCOMPARE(clientSizeFor(outer, frame), client);
 }
 
 // Within a theme the six criteria-panel labels share one colour; themes 1 and 4 differ only in

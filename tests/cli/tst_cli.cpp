@@ -1,3 +1,7 @@
+#include "pdftext.h"
+#include "results/printlayout.h"
+#include "testfiles.h"
+
 #include <QProcess>
 #include <QtTest>
 #include <array>
@@ -16,9 +20,12 @@ QString program(const QString &name)
     return qEnvironmentVariable("VERBULON_BIN_DIR") + u'/' + name;
 }
 
-Run run(const QString &name, const QStringList &arguments)
+// childSetUp runs in the child process just before the program starts.
+Run run(const QString &name, const QStringList &arguments, const std::function<void()> &childSetUp = {})
 {
     QProcess process;
+    if (childSetUp)
+        process.setChildProcessModifier(childSetUp);
     process.start(program(name), arguments);
     if (!process.waitForFinished(60000))
         qFatal("%s did not finish", qPrintable(name));
@@ -32,6 +39,9 @@ Run run(const QString &name, const QStringList &arguments)
     return result;
 }
 
+// A search of the real store that lists some 750 lines: four printed pages, more than 500 to export.
+const QStringList longListing{QStringLiteral("lettres"), QStringLiteral("esartinulco"), QStringLiteral("5")};
+
 using Counts = std::array<int, 27>; // A to Z, then anything else
 
 Counts countsOf(const QString &text)
@@ -41,6 +51,40 @@ Counts countsOf(const QString &text)
         ++counts[c >= u'A' && c <= u'Z' ? std::size_t(c.unicode() - u'A') : 26];
     return counts;
 }
+
+// The glob of a criteria panel: "*" any run of letters, "?" one letter, a letter itself in either case.
+bool globMatches(QStringView glob, QStringView word)
+{
+    if (glob.isEmpty())
+        return word.isEmpty();
+    if (glob.front() == u'*')
+        return globMatches(glob.mid(1), word) || (!word.isEmpty() && globMatches(glob, word.mid(1)));
+    if (word.isEmpty())
+        return false;
+    const bool same = glob.front() == u'?' || glob.front().toUpper() == word.front().toUpper();
+    return same && globMatches(glob.mid(1), word.mid(1));
+}
+
+// Letter counts a word must meet, written "E>=2 S>=1 Z<=0".
+bool countsMeet(const QString &word, const QString &limits)
+{
+    const Counts counts = countsOf(word);
+    for (const QString &limit : limits.split(u' ', Qt::SkipEmptyParts)) {
+        const int count = counts[std::size_t(limit.at(0).unicode() - u'A')];
+        const int bound = limit.mid(3).toInt();
+        if (limit.mid(1, 2) == u">=" ? count < bound : count > bound)
+            return false;
+    }
+    return true;
+}
+
+int lengthOrder(const QString &a, const QString &b)
+{
+    return a.size() != b.size() ? int(a.size() - b.size()) : a.compare(b);
+}
+
+const QString listFull =
+    QStringLiteral("Impossible d'afficher plus de 32736 mots\r\nVeuillez affiner vos critères SVP\n");
 
 } // namespace
 
@@ -56,9 +100,23 @@ private slots:
     void anagramsAgreeWithLetterCounts();
     void lettresAgreeWithLetterCounts_data();
     void lettresAgreeWithLetterCounts();
+    void exportListedLines();
+    void printListedLinesToPdf();
+    void failedWrite_data();
+    void failedWrite();
+    void fullDiskKeepsTheOldFile();
+    void criteriaAgreeWithEveryWord_data();
+    void criteriaAgreeWithEveryWord();
+    void criteriaFullList_data();
+    void criteriaFullList();
+    void criteriaWithoutSearch_data();
+    void criteriaWithoutSearch();
 
 private:
+    void fixedOutputs();
+
     QStringList m_words;
+    QSet<QString> m_conjugated;
 };
 
 void TestCli::initTestCase()
@@ -66,8 +124,12 @@ void TestCli::initTestCase()
     const Run dump = run(QStringLiteral("verbulon-mkstore"),
                          {QStringLiteral("--dump"), program(QStringLiteral("verbulonbd2pass4fc.db"))});
     QCOMPARE(dump.exitCode, 0);
-    for (const QString &line : dump.out)
+    for (const QString &line : dump.out) {
         m_words << line.section(u'\t', 0, 0);
+        if (line.section(u'\t', 1) == u"1")
+            m_conjugated << m_words.last();
+    }
+    QVERIFY(m_conjugated.size() > 200000);
     QVERIFY(m_words.size() > 400000);
 }
 
@@ -98,7 +160,8 @@ void TestCli::wordCheck_data()
                               << 2;
 }
 
-void TestCli::wordCheck()
+// The row's command line, its two outputs and its exit status.
+void TestCli::fixedOutputs()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, out);
@@ -108,6 +171,11 @@ void TestCli::wordCheck()
     QCOMPARE(result.out, out);
     QCOMPARE(result.err, err);
     QCOMPARE(result.exitCode, exitCode);
+}
+
+void TestCli::wordCheck()
+{
+    fixedOutputs();
 }
 
 void TestCli::anagramsAgreeWithLetterCounts_data()
@@ -177,6 +245,265 @@ void TestCli::lettresAgreeWithLetterCounts()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, expected);
     QCOMPARE(result.err, found.isEmpty() ? QString() : QStringLiteral("%1 mot(s)\n").arg(found.size()));
+}
+
+void TestCli::exportListedLines()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liste.txt"));
+    const Run result = run(QStringLiteral("verbulon-cli"), QStringList{"--exporter", path} + longListing);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.size() > 500);
+    QByteArray expected;
+    for (const QString &line : result.out.mid(0, 500))
+        expected += line.toLatin1() + "\r\n";
+    QCOMPARE(fileBytes(path), expected);
+    // The heading and the closing line of blanks are not counted.
+    QCOMPARE(
+        result.err,
+        QStringLiteral("%1 mot(s)\nles 500 premiers mots de la liste ont été importés\n").arg(result.out.size() - 2));
+    QCOMPARE(folderEntries(dir.path()), QStringList{"liste.txt"});
+}
+
+// The pages of the PDF show the rows of the page layout of the listed lines.
+void TestCli::printListedLinesToPdf()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liste.pdf"));
+    const Run result = run(QStringLiteral("verbulon-cli"), QStringList{"--imprimer-pdf", path} + longListing);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.size() > 720);
+    QVERIFY2(result.err.contains(QStringLiteral("%1 mot(s)\n").arg(result.out.size() - 2)), qPrintable(result.err));
+
+    const QList<QStringList> pages = pdfRows(path);
+    QCOMPARE(pages.size(), verbulon::printlayout::pageCount(int(result.out.size())));
+    for (int page = 1; page <= pages.size(); ++page) {
+        QStringList rows;
+        for (const verbulon::printlayout::PrintedRow &row : verbulon::printlayout::pageContent(result.out, page).rows)
+            rows << row.text.simplified();
+        QCOMPARE(pages.at(page - 1), rows);
+    }
+    QCOMPARE(pages.at(0).first(), QStringLiteral("5 LETTRES : | ") + result.out.at(60).trimmed() + " | " +
+                                      result.out.at(120).trimmed() + " | " + result.out.at(180).trimmed() + " |");
+    QCOMPARE(folderEntries(dir.path()), QStringList{"liste.pdf"});
+}
+
+void TestCli::failedWrite_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("target"); // inside a folder holding only the file "fichier"
+    QTest::addColumn<QString>("message");
+
+    const QString exportFailed = "Erreur lors d'une tentative de fermeture de fichier, réessayez.\n";
+    QTest::newRow("export, missing folder") << "--exporter"
+                                            << "absent/liste.txt" << exportFailed;
+    QTest::newRow("export, a file taken for a folder") << "--exporter"
+                                                       << "fichier/liste.txt" << exportFailed;
+    QTest::newRow("PDF, missing folder") << "--imprimer-pdf"
+                                         << "absent/liste.pdf"
+                                         << "Le fichier PDF « %1 » n'a pas pu être écrit.\n";
+}
+
+// Status 3, the message on standard error, and nothing left behind; the listing is still written.
+void TestCli::failedWrite()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("fichier"));
+    QVERIFY(writeBytes(old, "ancien\r\n"));
+
+    const QString path = dir.filePath(target);
+    const Run result = run(QStringLiteral("verbulon-cli"), {option, path, QStringLiteral("anagrammes"), "arbre"});
+    QCOMPARE(result.exitCode, 3);
+    QVERIFY2(result.err.endsWith(message.contains(u'%') ? message.arg(path) : message), qPrintable(result.err));
+    QCOMPARE(result.out.first(), QStringLiteral("ARBRE ="));
+    QCOMPARE(folderEntries(dir.path()), QStringList{"fichier"});
+    QCOMPARE(fileBytes(old), QByteArray("ancien\r\n"));
+}
+
+// The disk fills up while the export is written (a file-size limit on the program): status 3,
+// the file of that name still holds what it held, and no partial file is left.
+void TestCli::fullDiskKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liste.txt"));
+    QVERIFY(writeBytes(path, "ancien\r\n"));
+
+    const auto smallDisk = [] {
+        limitFileSize(1000);
+    };
+    for (const QString option : {"--exporter", "--imprimer-pdf"}) {
+        const Run result = run(QStringLiteral("verbulon-cli"), QStringList{option, path} + longListing, smallDisk);
+        QCOMPARE(result.exitCode, 3);
+        QCOMPARE(fileBytes(path), QByteArray("ancien\r\n"));
+        QCOMPARE(folderEntries(dir.path()), QStringList{"liste.txt"});
+    }
+}
+
+void TestCli::criteriaAgreeWithEveryWord_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("glob");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<int>("shortest");
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<bool>("exclude");
+
+    const auto row = [](const char *name, const QStringList &criteria, const char *glob, const char *counts = "",
+                        int shortest = 2, int longest = 15, bool exclude = false) {
+        QStringList arguments = exclude ? QStringList{"--sans-formes-conjuguees"} : QStringList{};
+        QTest::newRow(name) << arguments + QStringList{"criteres"} + criteria << glob << counts << shortest << longest
+                            << exclude;
+    };
+    row("MA?SON", {"--structure", "MA?SON"}, "MA?SON");
+    row("A* with E, E, S and not Z", {"--structure", "A*", "--obligatoires", "ESE", "--interdites", "Z"}, "A*",
+        "E>=2 S>=1 Z<=0");
+    row("Fini par TION over 2 to 8", {"--finit", "TION", "--longueur", "2-8"}, "*TION", "", 2, 8);
+    row("Commence par MAI", {"--commence", "MAI"}, "MAI*");
+    row("Contient ass without conjugated forms", {"--contient", "ass"}, "*ASS*", "", 2, 15, true);
+    row("small letters, a blank cell, the comma key", {"--structure", "c h,t"}, "CH?T");
+    row("structure with mandatory and forbidden letters over 5 to 9",
+        {"--structure", "?a*e", "--obligatoires", "R", "--interdites", "SS", "--longueur", "5-9"}, "?A*E", "R>=1 S<=1",
+        5, 9);
+    row("forbidden E, A, E: neither E nor A", {"--structure", "*T", "--interdites", "EAE", "--longueur", "3-6"}, "*T",
+        "E<=0 A<=0", 3, 6);
+    row("mandatory letters alone", {"--obligatoires", "Z Z", "--longueur", "2-8"}, "*", "Z>=2", 2, 8);
+    row("pattern shorter than the lower bound", {"--structure", "???", "--longueur", "4-15"}, "", "", 4, 3);
+    row("bounds out of range", {"--structure", "??", "--longueur", "-5-99999999"}, "??");
+    row("lower bound without a number", {"--structure", "*E", "--longueur", "abc-3"}, "*E", "", 2, 3);
+    row("an emoji in a cell: a joker", {"--structure", "MA😀SON"}, "MA?SON");
+    row("% in the type text: any run", {"--commence", "%", "--longueur", "2-3"}, "*", "", 2, 3);
+    row("_ in the type text: any letter", {"--finit", "_", "--longueur", "2-3"}, "*", "", 2, 3);
+    row("quotes removed from the type text", {"--contient", "A'S'S", "--longueur", "2-6"}, "*ASS*", "", 2, 6);
+    row("an accented letter in the type text", {"--contient", "é"}, "", "", 2, 1);
+    row("ß in the type text", {"--commence", "ß"}, "", "", 2, 1);
+    row("the type filter chosen last", {"--structure", "ZZZ", "--finit", "OIS", "--longueur", "2-6"}, "*OIS", "", 2, 6);
+}
+
+// The words listed, length by length, are exactly the stored words that fit, by a plain check of
+// every word.
+void TestCli::criteriaAgreeWithEveryWord()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, glob);
+    QFETCH(QString, counts);
+    QFETCH(int, shortest);
+    QFETCH(int, longest);
+    QFETCH(bool, exclude);
+
+    QStringList expected;
+    for (const QString &word : std::as_const(m_words))
+        if (word.size() >= shortest && word.size() <= longest && globMatches(glob, word) && countsMeet(word, counts) &&
+            !(exclude && m_conjugated.contains(word)))
+            expected << word;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QString &a, const QString &b) { return a.size() < b.size(); });
+    QVERIFY2(expected.size() <= 32736, "the case would fill the list");
+
+    const Run result = run(QStringLiteral("verbulon-cli"), arguments);
+    QCOMPARE(result.exitCode, 0);
+    if (expected.isEmpty()) {
+        QCOMPARE(result.out, QStringList{QStringLiteral("Aucune solution")});
+        QCOMPARE(result.err, QString());
+        return;
+    }
+    QStringList listed = result.out;
+    for (qsizetype i = 1; i < listed.size(); ++i)
+        QVERIFY2(listed.at(i - 1).size() <= listed.at(i).size(), "lengths listed in ascending order");
+    std::sort(listed.begin(), listed.end(), [](const QString &a, const QString &b) { return lengthOrder(a, b) < 0; });
+    QCOMPARE(listed, expected);
+    QCOMPARE(result.err, QStringLiteral("%1 mot(s)\n").arg(expected.size()));
+}
+
+void TestCli::criteriaFullList_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("shortest");
+
+    QTest::newRow("* alone") << QStringList{"criteres", "--structure", "*"} << 2;
+    QTest::newRow("% as the type text") << QStringList{"criteres", "--commence", "%"} << 2;
+    QTest::newRow("from 7 letters") << QStringList{"criteres", "--structure", "*", "--longueur", "7-15"} << 7;
+}
+
+// The first 32736 stored words of the lengths from the shortest up, the count and the message.
+void TestCli::criteriaFullList()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, shortest);
+
+    const Run result = run(QStringLiteral("verbulon-cli"), arguments);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, QStringLiteral("32736 mot(s)\n") + listFull);
+    QCOMPARE(result.out.size(), 32736);
+
+    const int last = int(result.out.last().size());
+    QSet<QString> wholeLengths;
+    qsizetype lastLength = 0;
+    for (const QString &word : std::as_const(m_words)) {
+        if (word.size() >= shortest && word.size() < last)
+            wholeLengths << word;
+        lastLength += word.size() == last;
+    }
+    QSet<QString> listed;
+    for (qsizetype i = 0; i < result.out.size(); ++i) {
+        const QString &word = result.out.at(i);
+        QVERIFY(word.size() >= shortest);
+        if (i > 0)
+            QVERIFY(result.out.at(i - 1).size() <= word.size());
+        listed << word;
+    }
+    QCOMPARE(listed.size(), result.out.size());
+    QVERIFY(listed.contains(wholeLengths));
+    // The last length is cut: only part of its words are listed, each a stored word.
+    QVERIFY(result.out.size() - wholeLengths.size() < lastLength);
+    for (const QString &word : std::as_const(listed))
+        QVERIFY(wholeLengths.contains(word) || std::binary_search(m_words.cbegin(), m_words.cend(), word));
+}
+
+void TestCli::criteriaWithoutSearch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("the panel as at start") << QStringList{"criteres"} << QStringList{} << "" << 0;
+    QTest::newRow("forbidden letters alone")
+        << QStringList{"criteres", "--interdites", "Z"} << QStringList{} << "" << 0;
+    QTest::newRow("bounds alone") << QStringList{"criteres", "--longueur", "3-4"} << QStringList{} << "" << 0;
+    QTest::newRow("a type text of one quote") << QStringList{"criteres", "--commence", "'"} << QStringList{} << "" << 0;
+    QTest::newRow("cells without a letter or joker")
+        << QStringList{"criteres", "--structure", "[%_'é1"} << QStringList{} << "" << 0;
+    QTest::newRow("statements on standard error")
+        << QStringList{"--sql", "--sans-formes-conjuguees", "criteres", "--structure", "MA?SON"}
+        << QStringList{"MAISON"}
+        << "Select * FROM tab6 WHERE (mots Like 'MA_SON')  AND (fc IS NULL OR fc ='0')\n1 mot(s)\n"
+        << 0;
+    QTest::newRow("sixteen cells") << QStringList{"criteres", "--structure", "ABCDEFGHIJKLMNOP"} << QStringList{}
+                                   << "--structure : 15 caractères au plus, un par case.\n"
+                                   << 1;
+    QTest::newRow("eight mandatory letters") << QStringList{"criteres", "--obligatoires", "ABCDEFGH"} << QStringList{}
+                                             << "--obligatoires : 7 caractères au plus, un par case.\n"
+                                             << 1;
+    QTest::newRow("eleven characters of type text") << QStringList{"criteres", "--contient", "ABCDEFGHIJK"}
+                                                    << QStringList{} << "--contient : 10 caractères au plus.\n"
+                                                    << 1;
+    QTest::newRow("one bound") << QStringList{"criteres", "--longueur", "5"} << QStringList{}
+                               << "--longueur : donner les deux bornes sous la forme L-U (par exemple 2-15).\n"
+                               << 1;
+    QTest::newRow("unknown criterion") << QStringList{"criteres", "--lettres", "A"} << QStringList{}
+                                       << "Option inconnue « --lettres ».\n"
+                                       << 1;
+    QTest::newRow("criterion without its value") << QStringList{"criteres", "--structure"} << QStringList{}
+                                                 << "Option inconnue ou sans sa valeur « --structure ».\n"
+                                                 << 1;
+}
+
+void TestCli::criteriaWithoutSearch()
+{
+    fixedOutputs();
 }
 
 QTEST_GUILESS_MAIN(TestCli)

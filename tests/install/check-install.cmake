@@ -20,6 +20,7 @@ set(expected
     share/icons/hicolor/scalable/apps/fr.verbulon.verbulon.svg
     share/man/man1/verbulon-cli.1
     share/metainfo/fr.verbulon.verbulon.metainfo.xml
+    share/verbulon/aide-verbulon.html
     share/verbulon/verbulonbd2pass4fc.db
     ${EXTRA_FILES})
 file(GLOB_RECURSE found RELATIVE ${prefix} ${prefix}/*)

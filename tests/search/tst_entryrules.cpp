@@ -49,6 +49,8 @@ void TestEntryRules::leadingNumber_data()
     QTest::newRow("letter first") << "a3" << 0.0;
     QTest::newRow("sign alone") << "-" << 0.0;
     QTest::newRow("second point ends the number") << "1.5.2" << 1.5;
+    QTest::newRow("too many digits for a double") << QString(400, u'9') << qInf();
+    QTest::newRow("too many digits, negative") << u'-' + QString(400, u'9') << -qInf();
 }
 
 void TestEntryRules::leadingNumber()

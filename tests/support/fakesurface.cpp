@@ -10,6 +10,18 @@ void FakeSurface::setEntryText(const QString &text)
     entryWrites << text;
 }
 
+void FakeSurface::setTypeText(const QString &text)
+{
+    typeTextWrites << text;
+    panel.writeTypeText(text);
+}
+
+void FakeSurface::tickStructure()
+{
+    ++structureTicks;
+    panel.structure = true;
+}
+
 void FakeSurface::addHidden(const QString &line)
 {
     // Ordinal order: the fixtures hold plain capitals, for which the program's collation agrees.

@@ -10,6 +10,9 @@ class FakeSurface : public verbulon::SearchSurface
 public:
     explicit FakeSurface(verbulon::StoreLocation location = {}) : store(std::move(location)) {}
 
+    verbulon::criteria::Panel panel;
+    QStringList typeTextWrites; // every text written back into the type filter's box
+    int structureTicks = 0;
     QString entry;
     QStringList entryWrites; // every text written back into the entry box
     QString letterCount = QStringLiteral("n");
@@ -28,6 +31,10 @@ public:
     QString entryText() const override { return entry; }
     void setEntryText(const QString &text) override;
     QString letterCountText() const override { return letterCount; }
+    verbulon::criteria::Panel criteriaPanel() const override { return panel; }
+    void setCellText(int index, const QString &text) override { panel.writeCell(index, text); }
+    void setTypeText(const QString &text) override;
+    void tickStructure() override;
     void clearResult() override { result.clear(); }
     void addResult(const QString &line) override { result << line; }
     int resultCount() const override { return int(result.size()); }

@@ -21,7 +21,17 @@ FixtureStore::FixtureStore(const QString &listName)
     const verbulon::wordlist::ReadResult words = verbulon::wordlist::read(list);
     if (!words.errors.isEmpty())
         qFatal("fixture list %s is malformed", qPrintable(list.fileName()));
-    const QString reason = verbulon::writeStore(words.words, filePath(), verbulon::config::databasePassword);
+    write(words.words);
+}
+
+FixtureStore::FixtureStore(const verbulon::wordlist::Words &words)
+{
+    write(words);
+}
+
+void FixtureStore::write(const verbulon::wordlist::Words &words)
+{
+    const QString reason = verbulon::writeStore(words, filePath(), verbulon::config::databasePassword);
     if (!reason.isEmpty())
         qFatal("fixture store not written: %s", qPrintable(reason));
 }

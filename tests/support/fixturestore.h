@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/storelocation.h"
+#include "wordlist.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@ class FixtureStore
 public:
     // listName: a file of tests/data ("WORD<TAB>fc" lines or plain words).
     explicit FixtureStore(const QString &listName = QStringLiteral("mots.txt"));
+    // A store of the given words, for fixtures too large to keep as a list.
+    explicit FixtureStore(const verbulon::wordlist::Words &words);
 
     verbulon::StoreLocation location() const;
     QString filePath() const;
@@ -20,5 +23,7 @@ public:
     static QString dataPath(const QString &name);
 
 private:
+    void write(const verbulon::wordlist::Words &words);
+
     QTemporaryDir m_dir;
 };

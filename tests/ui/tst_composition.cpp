@@ -174,6 +174,10 @@ private slots:
     void pictures();
     void pictureClick_data();
     void pictureClick();
+    void frameTransparent_data();
+    void frameTransparent();
+    void themeMarks_data();
+    void themeMarks();
 
 private:
     template <typename T = QWidget> T *control(const QString &name) const
@@ -683,6 +687,73 @@ void TestComposition::pictureClick()
         QTest::mouseClick(box, button, Qt::NoModifier, box->rect().center());
         QCOMPARE(spy.count(), clicks);
     }
+}
+
+void TestComposition::frameTransparent_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("initial green") << QColor(166, 217, 128);
+    QTest::newRow("Rouille") << QColor(210, 180, 140);
+    QTest::newRow("Gris-Vert") << QColor(124, 114, 90);
+}
+
+// Inside GroupBox1, where none of its controls lies, the window's own colour shows; the edge of
+// the frame is drawn.
+void TestComposition::frameTransparent()
+{
+    QFETCH(QColor, window);
+
+    QPalette colours = m_window->palette();
+    const QPalette before = colours;
+    colours.setColor(QPalette::Window, window);
+    m_window->setPalette(colours);
+    const QImage frame = m_ui.GroupBox1->grab().toImage();
+    m_window->setPalette(before);
+
+    // Between the type row and the structure row, below the cells, and near the left edge.
+    for (const QPoint &inside : {QPoint(212, 44), QPoint(60, 102), QPoint(3, 60), QPoint(338, 30)})
+        QCOMPARE(frame.pixelColor(inside), window);
+    int edge = 0;
+    for (int x = 0; x < frame.width(); ++x)
+        edge += frame.pixelColor(x, frame.height() - 1) != window ? 1 : 0;
+    QVERIFY2(edge > frame.width() / 2, qPrintable(QString::number(edge)));
+}
+
+void TestComposition::themeMarks_data()
+{
+    QTest::addColumn<int>("ticked");
+    QTest::newRow("Saumon") << 0;
+    QTest::newRow("Rouille") << 3;
+    QTest::newRow("Printemps") << 5;
+}
+
+// In the drawn theme menu only the ticked item shows anything beside its caption.
+void TestComposition::themeMarks()
+{
+    QFETCH(int, ticked);
+
+    m_ui.aaa[std::size_t(ticked)]->setChecked(true);
+    m_ui.couleur->popup(m_window->mapToGlobal(QPoint(40, 40)));
+    QVERIFY(QTest::qWaitForWindowExposed(m_ui.couleur));
+    const QImage menu = m_ui.couleur->grab().toImage();
+    QStringList marked;
+    for (int i = 0; i < int(m_ui.aaa.size()); ++i) {
+        const QRect item = m_ui.couleur->actionGeometry(m_ui.aaa[std::size_t(i)]);
+        // The column before the caption: the caption starts after it.
+        const QColor plain = menu.pixelColor(item.left() + 2, item.center().y());
+        for (int y = item.top() + 1; y < item.bottom(); ++y) {
+            bool drawn = false;
+            for (int x = item.left() + 2; x < item.left() + 22 && !drawn; ++x)
+                drawn = menu.pixelColor(x, y) != plain;
+            if (drawn) {
+                marked << m_ui.aaa[std::size_t(i)]->objectName();
+                break;
+            }
+        }
+    }
+    m_ui.couleur->hide();
+    m_ui.aaa[std::size_t(ticked)]->setChecked(false);
+    QCOMPARE(marked, QStringList{element("aaa", ticked)});
 }
 
 QTEST_MAIN(TestComposition)

@@ -1,0 +1,64 @@
+#include "ui/helpwindow.h"
+
+#include "ui/fonts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace verbulon::ui {
+
+const QString HelpWindow::Title = QStringLiteral("Aide de Verbulon");
+const QString HelpWindow::ContentsAnchor = QStringLiteral("sommaire");
+
+namespace {
+constexpr QSize InitialSize(680, 600);
+} // namespace
+
+QString helpFileMissingMessage(const QString &path)
+{
+    return QStringLiteral("Impossible d'afficher l'aide : le fichier « %1 » est introuvable ou illisible.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+// A dialog, not a plain window, so that the desktop keeps it above its owner, which stays on top
+// of the other windows; it is not modal, and it can be resized, maximised and minimised.
+HelpWindow::HelpWindow(QWidget *owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(Title);
+    setFont(designFont(Verdana, 10));
+    m_browser->setObjectName(QStringLiteral("aideTexte"));
+    m_browser->setOpenLinks(true);
+    m_browser->setOpenExternalLinks(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(InitialSize);
+}
+
+bool HelpWindow::showContents(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || !QFile(path).open(QIODevice::ReadOnly))
+        return false;
+    if (!isVisible() && parentWidget())
+        move(parentWidget()->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    // Each opening starts at the contents, with no history of an earlier reading.
+    QUrl contents = QUrl::fromLocalFile(file.absoluteFilePath());
+    contents.setFragment(ContentsAnchor);
+    show();
+    m_browser->setSource(contents);
+    m_browser->clearHistory();
+    raise();
+    activateWindow();
+    return true;
+}
+
+} // namespace verbulon::ui

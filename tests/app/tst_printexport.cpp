@@ -1,0 +1,376 @@
+#include "app/frmmain.h"
+#include "app/messagebox.h"
+#include "app/printer.h"
+#include "app/translations.h"
+#include "fixturestore.h"
+#include "pdftext.h"
+#include "results/export.h"
+#include "results/printlayout.h"
+#include "testfiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using namespace verbulon;
+using messagebox::Icon;
+using messagebox::Message;
+
+namespace verbulon::messagebox {
+char *toString(const Message &message)
+{
+    return QTest::toString(QStringLiteral("[%1] %2 (%3, %4)")
+                               .arg(message.title, message.text, message.yesNo ? "Oui/Non" : "OK",
+                                    message.icon == Icon::Exclamation ? "exclamation" : "sans icône"));
+}
+} // namespace verbulon::messagebox
+
+namespace {
+
+QStringList numbered(int count)
+{
+    return numberedLines(QStringLiteral("mot"), count);
+}
+
+const Message question(int pages)
+{
+    return {printlayout::questionTitle(pages), printlayout::question, true, Icon::None};
+}
+
+} // namespace
+
+class TestPrintExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void printEmptyList_data();
+    void printEmptyList();
+    void printAfterQuestion_data();
+    void printAfterQuestion();
+    void printFailure();
+    void noPrinter();
+    void boxesAsShown();
+
+    void exportEmptyList();
+    void exportWrites_data();
+    void exportWrites();
+    void exportFailure();
+    void exportCancelled();
+    void saveDialogOffersTypesAndLastFile();
+    void extensionFromType_data();
+    void extensionFromType();
+
+private:
+    void fill(const QStringList &lines);
+    void print(const QString &trigger);
+    void exportList();
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QTemporaryDir> m_out;
+    std::unique_ptr<FrmMain> m_window;
+    FixtureStore m_store;
+};
+
+void TestPrintExport::initTestCase()
+{
+    // The program's start-up does the same: the standard buttons and dialogs speak French.
+    QVERIFY2(installFrenchQtTexts(*qApp), "Qt's French translations (qt6-translations-l10n) are missing");
+}
+
+void TestPrintExport::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    m_out = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
+    messagebox::setRecording(true);
+    printer::setPdfOutput(m_out->filePath(QStringLiteral("job.pdf")));
+    m_window = std::make_unique<FrmMain>(m_store.location(), QString());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestPrintExport::cleanup()
+{
+    m_window.reset();
+    printer::setPdfOutput({});
+    SaveFileDialog::setNextFileName({});
+    messagebox::setRecording(false);
+}
+
+void TestPrintExport::fill(const QStringList &lines)
+{
+    m_window->clearResult();
+    for (const QString &line : lines)
+        m_window->addResult(line);
+}
+
+void TestPrintExport::print(const QString &trigger)
+{
+    if (trigger == u"menu")
+        m_window->controls().ImprimerToolStripMenuItem->trigger();
+    else
+        QTest::mouseClick(m_window->controls().RImp, Qt::LeftButton);
+}
+
+void TestPrintExport::exportList()
+{
+    m_window->controls().EnregistrerSousToolStripMenuItem->trigger();
+}
+
+void TestPrintExport::printEmptyList_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("button") << "button";
+    QTest::newRow("menu") << "menu";
+}
+
+void TestPrintExport::printEmptyList()
+{
+    QFETCH(QString, trigger);
+    messagebox::setNextAnswer(true);
+    print(trigger);
+    QCOMPARE(messagebox::takeMessages(),
+             (QList<Message>{{"Imprimer", "     La liste est vide !      ", false, Icon::None}}));
+    QVERIFY(!QFile::exists(m_out->filePath(QStringLiteral("job.pdf"))));
+}
+
+void TestPrintExport::printAfterQuestion_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("button, 1 line, No") << "button" << 1 << false << "Impression de  1 page(s)";
+    QTest::newRow("menu, 241 lines, No") << "menu" << 241 << false << "Impression de  2 page(s)";
+    QTest::newRow("button, 241 lines, Yes") << "button" << 241 << true << "Impression de  2 page(s)";
+    QTest::newRow("menu, 1 line, Yes") << "menu" << 1 << true << "Impression de  1 page(s)";
+}
+
+void TestPrintExport::printAfterQuestion()
+{
+    QFETCH(QString, trigger);
+    QFETCH(int, lines);
+    QFETCH(bool, yes);
+    QFETCH(QString, title);
+
+    fill(numbered(lines));
+    messagebox::setNextAnswer(yes);
+    print(trigger);
+    const Message asked{title, "Veuillez vous assurer que votre imprimante est prête SVP \r\n Lancer l'impression ?",
+                        true, Icon::None};
+    QCOMPARE(messagebox::takeMessages(), QList<Message>{asked});
+
+    const QString pdf = m_out->filePath(QStringLiteral("job.pdf"));
+    if (!yes) {
+        QVERIFY(!QFile::exists(pdf));
+        // Asked again later, with the same page count.
+        messagebox::setNextAnswer(false);
+        print(trigger);
+        QCOMPARE(messagebox::takeMessages(), QList<Message>{asked});
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    const QList<QStringList> pages = pdfRows(pdf);
+    QCOMPARE(pages.size(), printlayout::pageCount(lines));
+    QCOMPARE(pages.last().first(), QStringLiteral("MOT%1 |").arg((pages.size() - 1) * 240));
+    QCOMPARE(pages.first().first().split(u' ').first(), QStringLiteral("MOT0"));
+    // The list is untouched.
+    QCOMPARE(m_window->resultModel().lines(), numbered(lines));
+}
+
+void TestPrintExport::printFailure()
+{
+    printer::setPdfOutput(m_out->filePath(QStringLiteral("absent/job.pdf")));
+    fill(numbered(3));
+    messagebox::setNextAnswer(true);
+    print(QStringLiteral("button"));
+    QCOMPARE(messagebox::takeMessages(),
+             (QList<Message>{question(1), {"Verbulon", printer::failedMessage, false, Icon::Exclamation}}));
+    QVERIFY(!QFile::exists(m_out->filePath(QStringLiteral("absent"))));
+}
+
+void TestPrintExport::noPrinter()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer: the test would print on it");
+    printer::setPdfOutput({});
+    fill(numbered(3));
+    messagebox::setNextAnswer(true);
+    print(QStringLiteral("menu"));
+    QCOMPARE(messagebox::takeMessages(),
+             (QList<Message>{question(1), {"Verbulon", printer::noPrinterMessage, false, Icon::Exclamation}}));
+}
+
+// The boxes themselves, as the player gets them: French buttons, Yes the default, the icons.
+void TestPrintExport::boxesAsShown()
+{
+    const auto asked = messagebox::build(m_window.get(), question(2));
+    QCOMPARE(asked->windowTitle(), QStringLiteral("Impression de  2 page(s)"));
+    QCOMPARE(asked->text(), printlayout::question);
+    QCOMPARE(asked->icon(), QMessageBox::NoIcon);
+    QCOMPARE(asked->buttons().size(), 2);
+    QCOMPARE(asked->button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+    QCOMPARE(asked->button(QMessageBox::No)->text(), QStringLiteral("&Non"));
+    QCOMPARE(asked->defaultButton(), asked->button(QMessageBox::Yes));
+
+    const auto warned =
+        messagebox::build(m_window.get(), {"Verbulon", exporter::failureWarning, false, Icon::Exclamation});
+    QCOMPARE(warned->icon(), QMessageBox::Warning);
+    QCOMPARE(warned->buttons().size(), 1);
+    QVERIFY(warned->button(QMessageBox::Ok));
+
+    QFileDialog &dialog = m_window->saveFileDialog().dialog();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Enregistrer sous"));
+    QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("&Enregistrer"));
+    QCOMPARE(dialog.labelText(QFileDialog::Reject), QStringLiteral("Annuler"));
+}
+
+void TestPrintExport::exportEmptyList()
+{
+    const QString path = m_out->filePath(QStringLiteral("liste.txt"));
+    SaveFileDialog::setNextFileName(path);
+    exportList();
+    QCOMPARE(messagebox::takeMessages(),
+             (QList<Message>{{"Exporter dans un fichier", "Aucun mot à importer", false, Icon::None}}));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestPrintExport::exportWrites_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("fileLines");
+    QTest::addColumn<bool>("notice");
+
+    QTest::newRow("3 lines") << 3 << 3 << false;
+    QTest::newRow("500 lines") << 500 << 500 << false;
+    QTest::newRow("501 lines: the notice") << 501 << 500 << true;
+}
+
+void TestPrintExport::exportWrites()
+{
+    QFETCH(int, lines);
+    QFETCH(int, fileLines);
+    QFETCH(bool, notice);
+
+    const QString path = m_out->filePath(QStringLiteral("liste.txt"));
+    fill(numbered(lines));
+    SaveFileDialog::setNextFileName(path);
+    exportList();
+    const QList<Message> told =
+        notice ? QList<Message>{{"Verbulon", "les 500 premiers mots de la liste ont été importés", false, Icon::None}}
+               : QList<Message>{};
+    QCOMPARE(messagebox::takeMessages(), told);
+    QCOMPARE(fileBytes(path), exporter::fileContent(numbered(fileLines)));
+    QCOMPARE(fileBytes(path).count("\r\n"), fileLines);
+}
+
+void TestPrintExport::exportFailure()
+{
+    fill(numbered(3));
+    SaveFileDialog::setNextFileName(m_out->filePath(QStringLiteral("absent/liste.txt")));
+    exportList();
+    QCOMPARE(messagebox::takeMessages(),
+             (QList<Message>{{"Verbulon", "Erreur lors d'une tentative de fermeture de fichier, réessayez.", false,
+                              Icon::Exclamation}}));
+    QVERIFY(QDir(m_out->path()).isEmpty());
+    // The list is unchanged and a second try can succeed.
+    QCOMPARE(m_window->resultModel().lines(), numbered(3));
+    SaveFileDialog::setNextFileName(m_out->filePath(QStringLiteral("liste.txt")));
+    exportList();
+    QVERIFY(messagebox::takeMessages().isEmpty());
+    QCOMPARE(fileBytes(m_out->filePath(QStringLiteral("liste.txt"))), QByteArray("mot0\r\nmot1\r\nmot2\r\n"));
+}
+
+void TestPrintExport::exportCancelled()
+{
+    fill(numbered(3));
+    SaveFileDialog::setNextFileName({});
+    exportList();
+    QVERIFY(messagebox::takeMessages().isEmpty());
+    QVERIFY(QDir(m_out->path()).isEmpty());
+}
+
+// One dialog for the whole run: its three types, "*.txt" selected again at every export, and
+// the file chosen last offered next time.
+void TestPrintExport::saveDialogOffersTypesAndLastFile()
+{
+    fill(numbered(3));
+    const QString first = m_out->filePath(QStringLiteral("premier.rtf"));
+    SaveFileDialog::setNextFileName(first);
+    exportList();
+    QFileDialog *dialog = &m_window->saveFileDialog().dialog();
+    dialog->selectNameFilter(exporter::fileTypes.at(2));
+
+    SaveFileDialog::setNextFileName({});
+    exportList();
+    QCOMPARE(&m_window->saveFileDialog().dialog(), dialog);
+    QCOMPARE(dialog->nameFilters(),
+             (QStringList{"Tous les fichiers (*.*)", "Texte seulement(*.txt)", "Texte mis en forme (*.rtf)"}));
+    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Texte seulement(*.txt)"));
+    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(dialog->selectedFiles(), QStringList{first});
+}
+
+void TestPrintExport::extensionFromType_data()
+{
+    QTest::addColumn<int>("type"); // index in the dialog's list of types
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("text, no extension typed") << 1 << "liste"
+                                              << "liste.txt";
+    QTest::newRow("formatted text") << 2 << "liste"
+                                    << "liste.rtf";
+    QTest::newRow("all files: nothing added") << 0 << "liste"
+                                              << "liste";
+    QTest::newRow("an extension typed stays") << 2 << "liste.txt"
+                                              << "liste.txt";
+}
+
+// The real dialog, driven as the player does: pick a type, type a name, press Enter.
+void TestPrintExport::extensionFromType()
+{
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+
+    fill(numbered(3));
+    SaveFileDialog::setNextFileName({});
+    exportList(); // sets the dialog up as for every export
+    QFileDialog &dialog = m_window->saveFileDialog().dialog();
+    dialog.setDirectory(m_out->path());
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(types && name);
+    QCOMPARE(types->currentIndex(), 1);
+    for (int i = types->currentIndex(); i < type; ++i)
+        QTest::keyClick(types, Qt::Key_Down);
+    for (int i = types->currentIndex(); i > type; --i)
+        QTest::keyClick(types, Qt::Key_Up);
+    QCOMPARE(types->currentIndex(), type);
+    name->clear();
+    QTest::keyClicks(name, typed);
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selectedFiles(), QStringList{m_out->filePath(chosen)});
+}
+
+QTEST_MAIN(TestPrintExport)
+#include "tst_printexport.moc"
