@@ -11,7 +11,10 @@
 #include "results/printlayout.h"
 #include "search/anagrams.h"
 #include "search/criteria.h"
+#include "search/extensions.h"
 #include "search/firstquery.h"
+#include "search/nplusone.h"
+#include "search/pivots.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
@@ -82,6 +85,9 @@ void FrmMain::connectHandlers()
     // Enter in a pattern cell or a letter box: the same search as "Rechercher".
     connect(m_criteria, &ui::CriteriaPanel::searchRequested, this, &FrmMain::RCommand2_Click);
     connect(m_ui.RCommand3, &QPushButton::clicked, this, &FrmMain::RCommand3_Click);
+    connect(m_ui.RCommand5, &QPushButton::clicked, this, &FrmMain::RCommand5_Click);
+    connect(m_ui.RCommand10, &QPushButton::clicked, this, &FrmMain::RCommand10_Click);
+    connect(m_ui.RCommand11, &QPushButton::clicked, this, &FrmMain::RCommand11_Click);
 }
 
 void FrmMain::di_Load()
@@ -399,6 +405,21 @@ void FrmMain::RCommand3_Click()
     // Emptied, but shown or hidden as it was.
     setCountText(QString());
     m_criteria->clearCriteria();
+}
+
+void FrmMain::RCommand5_Click()
+{
+    runInWindow(nPlusUn);
+}
+
+void FrmMain::RCommand10_Click()
+{
+    runInWindow(chercherPivots);
+}
+
+void FrmMain::RCommand11_Click()
+{
+    runInWindow(rallonges);
 }
 
 QString FrmMain::entryText() const

@@ -97,6 +97,9 @@ private:
     void CloseFile(const QString &FileName);
     void RCommand2_Click();
     void RCommand3_Click();
+    void RCommand5_Click();
+    void RCommand10_Click();
+    void RCommand11_Click();
 
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);

@@ -4,6 +4,9 @@
 #include "cli/clisurface.h"
 #include "cli/criteriaoptions.h"
 #include "search/anagrams.h"
+#include "search/extensions.h"
+#include "search/nplusone.h"
+#include "search/pivots.h"
 #include "search/criteria.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
@@ -35,6 +38,12 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "  verifier TEXTE          dit si TEXTE est un mot de la base\n"
                           "  anagrammes TEXTE        les anagrammes des lettres de TEXTE (jokers ? et *)\n"
                           "  lettres TEXTE N         les mots de N lettres formés avec les lettres de TEXTE\n"
+                          "  n+1 TEXTE               les mots faits des lettres de TEXTE et d'une lettre de\n"
+                          "                          plus, avec la lettre ajoutée (jokers ? et *)\n"
+                          "  pivots TEXTE            les mots faits de TEXTE et d'une lettre ajoutée devant\n"
+                          "                          ou derrière\n"
+                          "  rallonges TEXTE         les mots plus longs, jusqu'à 15 lettres, qui contiennent\n"
+                          "                          TEXTE d'un seul tenant\n"
                           "  criteres CRITÈRES       les mots qui répondent aux critères de la recherche par\n"
                           "                          critères, longueur par longueur\n"
                           "\n"
@@ -84,12 +93,18 @@ struct Command
     void (*run)(SearchSurface &);
 };
 
+// One command a line.
+// clang-format off
 const Command commands[] = {
     {QStringLiteral("verifier"), 1, verifierMot},
     {QStringLiteral("anagrammes"), 1, anagrammes},
     {QStringLiteral("lettres"), 2, lettres},
+    {QStringLiteral("n+1"), 1, nPlusUn},
+    {QStringLiteral("pivots"), 1, chercherPivots},
+    {QStringLiteral("rallonges"), 1, rallonges},
     {QStringLiteral("criteres"), -1, Code_RCommand2},
 };
+// clang-format on
 
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "search/anagrams.h"
 
-#include "search/entry.h"
 #include "search/letters.h"
 #include "search/searchsurface.h"
 #include "store/basemots.h"
@@ -20,15 +19,7 @@ QString anagrams::statement(const QString &prepared, bool excludeConjugated)
     const QString pattern = patternText(prepared);
     // Every letter at least as often as in the entry: in a table of words of the entry's
     // length, that leaves exactly its anagrams.
-    QString sql = letters::selectMots + QString::number(pattern.size());
-    bool first = true;
-    for (const QString &run : groupes_lettres(trie(pattern), 0)) {
-        sql += letters::mustContainClause(run, first);
-        first = false;
-    }
-    if (excludeConjugated)
-        sql += conjugatedFilter;
-    return sql;
+    return letters::mustContainStatement(pattern.size(), pattern, excludeConjugated);
 }
 
 Listing anagrams::listing(const QString &prepared, const QStringList &sortedWords)
@@ -48,12 +39,11 @@ Listing anagrams::listing(const QString &prepared, const QStringList &sortedWord
 
 void anagrammes(SearchSurface &surface)
 {
-    const QString entry = tidyEntry(surface);
-    if (entryLength(entry) < 2)
+    const std::optional<QString> entry = beginSearch(surface, 2);
+    if (!entry)
         return;
-    startSearch(surface, false);
 
-    const QString prepared = letters::capitals(entry);
+    const QString &prepared = *entry;
     BaseMots base(surface.storeLocation());
     base.open();
     present(surface,

@@ -1,5 +1,7 @@
 #include "search/letters.h"
 
+#include "search/searchframe.h"
+
 #include <QLocale>
 #include <algorithm>
 
@@ -55,6 +57,19 @@ QString letters::mustContainClause(const QString &pattern, bool first)
 QString letters::atMostClause(const QString &pattern)
 {
     return atMostOpen + patternOpen + pattern + patternClose + atMostClose;
+}
+
+QString letters::mustContainStatement(qsizetype table, const QString &pattern, bool excludeConjugated)
+{
+    QString sql = selectMots + QString::number(table);
+    bool first = true;
+    for (const QString &run : groupes_lettres(trie(pattern), 0)) {
+        sql += mustContainClause(run, first);
+        first = false;
+    }
+    if (excludeConjugated)
+        sql += conjugatedFilter;
+    return sql;
 }
 
 QString letters::capitals(const QString &text)

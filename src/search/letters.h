@@ -48,6 +48,10 @@ QString mustContainClause(const QString &pattern, bool first);
 // The at-most clause of a run pattern written with one copy more than allowed.
 QString atMostClause(const QString &pattern);
 
+// The words of the table of that length that hold every letter of the pattern text at least as
+// often as it does (one must-contain clause per run of its sorted letters).
+QString mustContainStatement(qsizetype table, const QString &pattern, bool excludeConjugated);
+
 // The entry in capitals by the case rules of French.
 QString capitals(const QString &text);
 

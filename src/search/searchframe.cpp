@@ -1,13 +1,35 @@
 #include "search/searchframe.h"
 
+#include "search/entry.h"
+#include "search/letters.h"
 #include "search/searchsurface.h"
 #include "store/basemots.h"
 
 namespace verbulon {
 
 namespace {
+
 constexpr int resultFontSize = 12;
+
+void collectInto(SearchSurface &surface, BaseMots &base, const QString &statement,
+                 const std::function<QString(const QString &word)> &lineOf)
+{
+    LecteurMots reader = base.execute(statement);
+    while (reader.advance())
+        surface.addHidden(lineOf ? lineOf(reader.word()) : reader.word());
+    reader.close();
 }
+
+QStringList hiddenLines(const SearchSurface &surface)
+{
+    QStringList sorted;
+    sorted.reserve(surface.hiddenCount());
+    for (int i = 0; i < surface.hiddenCount(); ++i)
+        sorted << surface.hiddenLine(i);
+    return sorted;
+}
+
+} // namespace
 
 void startSearch(SearchSurface &surface, bool paintBusyNow)
 {
@@ -18,17 +40,39 @@ void startSearch(SearchSurface &surface, bool paintBusyNow)
     surface.setResultFontSize(resultFontSize);
 }
 
+std::optional<QString> beginSearch(SearchSurface &surface, qsizetype minimum)
+{
+    const QString entry = tidyEntry(surface);
+    if (entryLength(entry) < minimum)
+        return std::nullopt;
+    startSearch(surface, false);
+    return letters::capitals(entry);
+}
+
 QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QString &statement)
 {
-    LecteurMots reader = base.execute(statement);
-    while (reader.advance())
-        surface.addHidden(reader.word());
-    reader.close();
-    QStringList sorted;
-    sorted.reserve(surface.hiddenCount());
-    for (int i = 0; i < surface.hiddenCount(); ++i)
-        sorted << surface.hiddenLine(i);
-    return sorted;
+    collectInto(surface, base, statement, {});
+    return hiddenLines(surface);
+}
+
+QStringList collectSorted(SearchSurface &surface, const QStringList &statements,
+                          const std::function<QString(const QString &word)> &lineOf)
+{
+    BaseMots base(surface.storeLocation());
+    base.open();
+    for (const QString &statement : statements)
+        collectInto(surface, base, statement, lineOf);
+    base.close();
+    return hiddenLines(surface);
+}
+
+bool refuse(SearchSurface &surface, const QString &message)
+{
+    if (message.isEmpty())
+        return false;
+    surface.hideBusy();
+    surface.showMessage(message);
+    return true;
 }
 
 void present(SearchSurface &surface, const Listing &listing)

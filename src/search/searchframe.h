@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 namespace verbulon {
 
 class BaseMots;
@@ -23,8 +26,20 @@ struct Listing
 // at once when asked, count hidden, lists emptied, font back to 12), collection of a statement's
 // words into the hidden list, and presentation of the listing.
 void startSearch(SearchSurface &surface, bool paintBusyNow);
+// Tidies the entry; when it then holds at least minimum characters, starts the search (busy
+// label not painted at once) and returns the entry in capitals. A shorter entry ends the search
+// before anything has changed, and nothing is returned.
+std::optional<QString> beginSearch(SearchSurface &surface, qsizetype minimum);
 // Runs the statement on the open store; returns the hidden list's words, sorted.
 QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QString &statement);
+// Opens the word store once, runs the statements on it one after the other, each reader read to
+// its end and closed before the next, and closes it; every row's word, or the line that lineOf
+// makes of it, goes into the hidden list. Returns the hidden list's lines, sorted.
+QStringList collectSorted(SearchSurface &surface, const QStringList &statements,
+                          const std::function<QString(const QString &word)> &lineOf = {});
+// A refusal after the start: when message is not empty, the busy label is hidden and the
+// message shown, and the search must end (true is returned). The result list stays empty.
+bool refuse(SearchSurface &surface, const QString &message);
 void present(SearchSurface &surface, const Listing &listing);
 
 } // namespace verbulon

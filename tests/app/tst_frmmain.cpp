@@ -79,6 +79,8 @@ private slots:
     void wordCheck_data();
     void wordCheck();
     void resultFontSizeKept();
+    void longerWordButtons_data();
+    void longerWordButtons();
     void storeFailureAtStart();
     void quit();
 
@@ -468,6 +470,59 @@ void TestFrmMain::resultFontSizeKept()
     QTest::mouseClick(c.Rverifier, Qt::LeftButton);
     QCOMPARE(c.result->font().pointSize(), 12);
     QCOMPARE(frm->resultModel().lines(), QStringList{"   mot valable"});
+}
+
+void TestFrmMain::longerWordButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("countText");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("fontSize");
+
+    QTest::newRow("N+1") << "RCommand5"
+                         << "maison" << QStringList{"+S = MAISONS"} << "1 mot(s)" << QStringList{} << 12;
+    QTest::newRow("N+1, long joker line: smaller font")
+        << "RCommand5"
+        << "anagramme?" << QStringList{"ANAGRAMME?", "pas de 10+1", ""} << "" << QStringList{} << 10;
+    QTest::newRow("Pivots") << "RCommand10"
+                            << "rat" << QStringList{"    pivots ", "---(derriere)---", "    RAT-E", "----(devant)----"}
+                            << "1 mot(s)" << QStringList{} << 12;
+    QTest::newRow("Pivots, joker refused")
+        << "RCommand10"
+        << "r?t" << QStringList{} << "" << QStringList{"La recherche de pivots n'est pas possible avec un jocker"}
+        << 12;
+    QTest::newRow("Rallonges") << "RCommand11"
+                               << "ai" << QStringList{"rallonges de",      "2 à 15 lettres :", "--(postérieures)--",
+                                                      "--(antérieures)--", "--(intégrales)--", " M-AI-S",
+                                                      " M-AI-SON",         " M-AI-SONS",       "MANGE-AI-S"}
+                               << "4 rallonges" << QStringList{} << 12;
+}
+
+void TestFrmMain::longerWordButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, countText);
+    QFETCH(QStringList, messages);
+    QFETCH(int, fontSize);
+
+    const auto frm = makeWindow();
+    const ui::MainWindowUi &c = frm->controls();
+    frm->setResultFontSize(8);
+    QTest::keyClicks(c.SaisieCBox, typed);
+    QTest::mouseClick(frm->findChild<QPushButton *>(button), Qt::LeftButton);
+
+    QCOMPARE(frm->resultModel().lines(), lines);
+    QCOMPARE(frm->resultModel().rowCount(), lines.size());
+    QCOMPARE(c.nb_anag->isVisible(), !countText.isEmpty());
+    if (!countText.isEmpty())
+        QCOMPARE(c.nb_anag->text(), countText);
+    QVERIFY(c.Label8->isHidden());
+    QCOMPARE(c.result->font().pointSize(), fontSize);
+    QCOMPARE(messagebox::takeRecorded(), messages);
 }
 
 void TestFrmMain::storeFailureAtStart()
