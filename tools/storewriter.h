@@ -12,7 +12,8 @@ namespace verbulon {
 // failed build leaves the previous file as it was. Returns an empty text, or the French reason.
 QString writeStore(const wordlist::Words &words, const QString &path, const QByteArray &password);
 
-// Reads a store back as "WORD<TAB>fc" lines, sorted by word, or sets the reason.
+// Reads a store back as "WORD<TAB>fc" lines, sorted by word, or sets the reason. Control
+// characters in a column come out as \xHH.
 QStringList dumpStore(const QString &path, const QByteArray &password, QString *error);
 
 } // namespace verbulon

@@ -1,10 +1,17 @@
 #include "wordlist.h"
 
+#include "cli/terminal.h"
+#include "store/tables.h"
+
 #include <QIODevice>
+#include <QStringDecoder>
 
 namespace verbulon::wordlist {
 
 namespace {
+
+// A message quotes at most this many characters of a bad line.
+constexpr qsizetype quotedCharacters = 80;
 
 bool isApostrophe(QChar c)
 {
@@ -32,7 +39,7 @@ std::optional<QString> normalise(const QString &form)
         else
             letters += c.toUpper();
     }
-    if (letters.size() < 2 || letters.size() > 15)
+    if (!tables::exists(letters.size()))
         return std::nullopt;
     for (QChar c : letters)
         if (c < u'A' || c > u'Z')
@@ -44,18 +51,28 @@ ReadResult read(QIODevice &input)
 {
     ReadResult result;
     int lineNumber = 0;
+    // One decoder for the whole list: it drops a byte-order mark at its start.
+    QStringDecoder utf8(QStringDecoder::Utf8);
     while (!input.atEnd()) {
         ++lineNumber;
-        QString line = QString::fromUtf8(input.readLine());
+        QString line = utf8.decode(input.readLine());
         while (line.endsWith(u'\n') || line.endsWith(u'\r'))
             line.chop(1);
+        const auto error = [&](const QString &why) {
+            result.errors << QStringLiteral("ligne %1 : %2 : « %3 »")
+                                 .arg(lineNumber)
+                                 .arg(why, terminal::excerpt(line, quotedCharacters));
+        };
+        // Read as UTF-8, a list in another encoding would lose its accented words one by one.
+        if (utf8.hasError()) {
+            error(QStringLiteral("ce n'est pas du texte UTF-8 (liste en Latin-1 ou Windows-1252 ?), la liste est "
+                                 "refusée"));
+            break;
+        }
         if (line.trimmed().isEmpty())
             continue;
 
         const QStringList fields = line.split(u'\t');
-        const auto error = [&](const QString &why) {
-            result.errors << QStringLiteral("ligne %1 : %2 : « %3 »").arg(lineNumber).arg(why, line);
-        };
         if (fields.size() > 2) {
             error(QStringLiteral("plus de deux colonnes"));
             continue;

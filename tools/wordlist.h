@@ -19,8 +19,10 @@ using Words = std::map<QString, bool>;
 struct ReadResult
 {
     Words words;
-    int dropped = 0;    // entries that are no word of 2 to 15 letters once normalised
-    QStringList errors; // malformed lines, each naming its line number
+    int dropped = 0; // entries that are no word of 2 to 15 letters once normalised
+    // Malformed lines, each naming its line number and quoting its start; reading stops at the
+    // first line that is not UTF-8.
+    QStringList errors;
 };
 
 // Reads "WORD<TAB>fc" lines (fc 0 or 1) or plain words, one per line, in UTF-8.

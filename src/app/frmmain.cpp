@@ -45,7 +45,6 @@
 namespace verbulon {
 
 namespace {
-constexpr int longestEntry = 15;
 constexpr int shortestWord = 2;
 constexpr int longestWord = 15;
 } // namespace
@@ -105,7 +104,6 @@ void FrmMain::di_Load()
     m_ui.aaa[std::size_t(stored)]->setChecked(true);
     applyTheme(stored);
 
-    m_ui.SaisieCBox->lineEdit()->setMaxLength(longestEntry);
     for (int length = shortestWord; length <= longestWord; ++length) {
         m_ui.Combo1->addItem(QString::number(length));
         m_ui.Combo2->addItem(QString::number(length));
@@ -126,12 +124,18 @@ void FrmMain::di_Load()
     }
 }
 
+FrmMain::~FrmMain()
+{
+    delete m_windowTap;
+}
+
 void FrmMain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        new ui::EventTap(windowHandle(), [this](const QEvent *windowEvent) { windowSystemEvent(windowEvent); });
+        m_windowTap =
+            new ui::EventTap(windowHandle(), [this](const QEvent *windowEvent) { windowSystemEvent(windowEvent); });
         fitToFrame();
         FrmMain_Shown();
     }

@@ -8,6 +8,7 @@
 #include "ui/mainwindowui.h"
 
 #include <QMargins>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -31,6 +32,7 @@ public:
     // storeLocation: where the searches find the word store.
     // helpFile: the help the window shows.
     FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent = nullptr);
+    ~FrmMain() override;
 
     const ui::MainWindowUi &controls() const { return m_ui; }
     const ResultListModel &resultModel() const { return m_resultModel; }
@@ -125,6 +127,9 @@ private:
     float UNITE_V = 1;
     bool FLAG_EXCLURE_FC = false;
     bool m_shown = false;
+    // Watches the native window, which QWidget's destructor still hides and destroys after this
+    // class is gone: the tap goes first.
+    QPointer<QObject> m_windowTap;
     QSize m_outerSize;      // as last set; the client area follows from it and the frame
     QMargins m_fittedFrame; // the frame the client area was last fitted to
     QString m_firstQueryFailure;

@@ -1,5 +1,6 @@
 #include "cli/clifiles.h"
 
+#include "cli/terminal.h"
 #include "results/export.h"
 #include "results/outputfile.h"
 #include "ui/printpage.h"
@@ -59,7 +60,7 @@ int printPdf(const QString &path, const QStringList &lines, QTextStream &err)
     }
     if (written)
         return 0;
-    err << QStringLiteral("Le fichier PDF « %1 » n'a pas pu être écrit.").arg(path) << '\n';
+    err << QStringLiteral("Le fichier PDF « %1 » n'a pas pu être écrit.").arg(terminal::printable(path)) << '\n';
     return writeFailed;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/clisurface.h"
 
+#include "search/entry.h"
 #include "search/entryrules.h"
 
 namespace verbulon {
@@ -14,12 +15,12 @@ void CliSurface::setEntryText(const QString &text)
         return;
     m_entry = text;
     // As in the window, the entry's length rebuilds the letter-count box.
-    typeLetterCount(entryrules::letterCountBox(m_entry.size()).text);
+    typeLetterCount(entryrules::letterCountBox(entryLength(m_entry)).text);
 }
 
 void CliSurface::typeLetterCount(const QString &text)
 {
-    m_letterCount = entryrules::correctedLetterCount(text, m_entry.size());
+    m_letterCount = entryrules::correctedLetterCount(text, entryLength(m_entry));
 }
 
 } // namespace verbulon

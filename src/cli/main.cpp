@@ -3,11 +3,13 @@
 #include "cli/clifiles.h"
 #include "cli/clisurface.h"
 #include "cli/criteriaoptions.h"
+#include "cli/terminal.h"
 #include "search/anagrams.h"
+#include "search/criteria.h"
+#include "search/entry.h"
 #include "search/extensions.h"
 #include "search/nplusone.h"
 #include "search/pivots.h"
-#include "search/criteria.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
@@ -25,8 +27,6 @@
 using namespace verbulon;
 
 namespace {
-
-constexpr int longestEntry = 15;
 
 const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "\n"
@@ -83,8 +83,19 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "  -h, --help                affiche cette aide\n"
                           "\n"
                           "Code de sortie : 0 recherche faite, 1 saisie refusée ou liste pleine (message sur\n"
-                          "la sortie d'erreur), 2 base de mots inutilisable, 3 fichier demandé impossible à\n"
-                          "écrire (rien n'est laissé à sa place).\n";
+                          "la sortie d'erreur), 2 base de mots inutilisable, 3 sortie standard impossible à\n"
+                          "écrire en entier, ou fichier demandé impossible à écrire (rien n'est laissé à sa\n"
+                          "place).\n"
+                          "\n"
+                          "Les caractères de contrôle (saut de ligne, échappement…) du texte tapé sont écrits\n"
+                          "\\xHH (\\x0A, \\x1B…).\n";
+
+// Standard output did not reach its destination.
+int outputFailed(QTextStream &err)
+{
+    err << "verbulon-cli : " << terminal::outputFailed << '\n';
+    return cli::writeFailed;
+}
 
 struct Command
 {
@@ -132,7 +143,7 @@ int main(int argc, char *argv[])
             words << argument; // after the command, everything is its arguments
         } else if (argument == u"-h" || argument == u"--help") {
             out << usage;
-            return 0;
+            return terminal::flushed(out) ? 0 : outputFailed(err);
         } else if (argument == u"--sans-formes-conjuguees") {
             excludeConjugated = true;
         } else if (argument == u"--sql") {
@@ -144,7 +155,8 @@ int main(int argc, char *argv[])
         } else if (argument == u"--imprimer-pdf" && i + 1 < arguments.size()) {
             pdfPath = arguments.at(++i);
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            err << "verbulon-cli : option inconnue ou incomplète « " << argument << " »\n\n" << usage;
+            err << "verbulon-cli : option inconnue ou incomplète « " << terminal::printable(argument) << " »\n\n"
+                << usage;
             return 1;
         } else {
             words << argument;
@@ -156,14 +168,14 @@ int main(int argc, char *argv[])
     if (command == std::end(commands) || (command->arguments >= 0 && words.size() != command->arguments + 1)) {
         err << (words.isEmpty() ? QStringLiteral("verbulon-cli : aucune commande donnée")
                                 : QStringLiteral("verbulon-cli : commande inconnue ou arguments en nombre faux « %1 »")
-                                      .arg(words.join(u' ')))
+                                      .arg(terminal::printable(words.join(u' '))))
             << "\n\n"
             << usage;
         return 1;
     }
     // The criteria command has options instead of an entry.
     const QString entry = command->arguments > 0 ? words.at(1) : QString();
-    if (entry.size() > longestEntry) {
+    if (entryLength(entry) > longestEntry) {
         err << "La zone de saisie n'accepte que " << longestEntry << " caractères au plus.\n";
         return 1;
     }
@@ -175,7 +187,7 @@ int main(int argc, char *argv[])
                                  : StoreLocation{store.absolutePath(), store.fileName(), config::databasePassword, {}};
     if (printStatements)
         location.statementObserver = [&err](const QString &statement) {
-            err << statement << Qt::endl;
+            err << terminal::printable(statement) << Qt::endl;
         };
 
     CliSurface surface(location, excludeConjugated);
@@ -184,27 +196,30 @@ int main(int argc, char *argv[])
         surface.typeLetterCount(words.at(2));
     if (command->arguments < 0) {
         if (const QString refused = cli::fillCriteria(surface.panel(), words.mid(1)); !refused.isEmpty()) {
-            err << refused << '\n';
+            err << terminal::printable(refused) << '\n';
             return 1;
         }
     }
     runSearch(surface, command->run);
 
+    // The lines hold the entry: written so that each stays one line and none drives the terminal.
     for (const QString &line : surface.resultLines())
-        out << line << '\n';
-    out.flush();
+        out << terminal::printable(line) << '\n';
+    const bool written = terminal::flushed(out);
     if (const QString count = surface.shownCount(); !count.isEmpty())
         err << count << '\n';
+    // The searches' messages are the program's own texts, line breaks included; a store failure
+    // quotes a file name and a statement, which hold what the player typed.
     for (const QString &message : surface.messages())
         err << message << '\n';
     for (const QString &failure : surface.storeFailures())
-        err << failure << '\n';
+        err << terminal::printable(failure) << '\n';
     if (!surface.storeFailures().isEmpty())
-        return 2;
+        return written ? 2 : outputFailed(err);
     int status = surface.messages().isEmpty() ? 0 : 1;
     if (exportPath && cli::exportLines(*exportPath, surface.resultLines(), err) != 0)
         status = cli::writeFailed;
     if (pdfPath && cli::printPdf(*pdfPath, surface.resultLines(), err) != 0)
         status = cli::writeFailed;
-    return status;
+    return written ? status : outputFailed(err);
 }

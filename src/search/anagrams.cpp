@@ -1,8 +1,10 @@
 #include "search/anagrams.h"
 
+#include "search/entry.h"
 #include "search/letters.h"
 #include "search/searchsurface.h"
 #include "store/basemots.h"
+#include "store/tables.h"
 
 namespace verbulon {
 
@@ -19,7 +21,7 @@ QString anagrams::statement(const QString &prepared, bool excludeConjugated)
     const QString pattern = patternText(prepared);
     // Every letter at least as often as in the entry: in a table of words of the entry's
     // length, that leaves exactly its anagrams.
-    return letters::mustContainStatement(pattern.size(), pattern, excludeConjugated);
+    return letters::mustContainStatement(entryLength(pattern), pattern, excludeConjugated);
 }
 
 Listing anagrams::listing(const QString &prepared, const QStringList &sortedWords)
@@ -46,9 +48,12 @@ void anagrammes(SearchSurface &surface)
     const QString &prepared = *entry;
     BaseMots base(surface.storeLocation());
     base.open();
-    present(surface,
-            anagrams::listing(
-                prepared, collectSorted(surface, base, anagrams::statement(prepared, surface.excludeConjugated()))));
+    // No word of the store is longer than 15 letters: a longer entry has no anagram.
+    const QStringList words =
+        tables::exists(entryLength(anagrams::patternText(prepared)))
+            ? collectSorted(surface, base, anagrams::statement(prepared, surface.excludeConjugated()))
+            : QStringList();
+    present(surface, anagrams::listing(prepared, words));
     base.close();
 }
 

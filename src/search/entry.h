@@ -16,6 +16,22 @@ QString trimBlanks(const QString &text);
 // is one, whatever its UTF-16 length. Entry limits and each search's minimum count these.
 qsizetype entryLength(const QString &text);
 
+// The most characters the entry box holds, counted by entryLength.
+inline constexpr qsizetype longestEntry = 15;
+
+// An entry text cut to longestEntry characters, and where the cursor stands in it afterwards.
+struct LimitedEntry
+{
+    QString text;
+    qsizetype cursor = 0;
+
+    bool operator==(const LimitedEntry &other) const = default;
+};
+// The characters beyond the limit are dropped just before the cursor, that is from what was
+// typed or pasted last, as a box with a length limit does; what the cursor cannot account for
+// goes from the end. A text within the limit comes back as it is.
+LimitedEntry limitEntry(const QString &text, qsizetype cursor);
+
 // Tidies the entry box as every search does first: apostrophes to blanks, then outer blanks
 // removed, each change written back. Returns the tidied text.
 QString tidyEntry(SearchSurface &surface);

@@ -7,13 +7,6 @@
 
 namespace verbulon::entryrules {
 
-namespace {
-
-// The entry box's typing limit.
-constexpr qsizetype entryLimit = 15;
-
-} // namespace
-
 QString nPlusOneCaption(qsizetype entryLength)
 {
     if (entryLength <= 0)
@@ -70,7 +63,7 @@ QString cleanedResultLine(const QString &line)
         if ((c >= u'a' && c <= u'z') || c == u'?')
             word += c;
     }
-    return word.left(entryLimit);
+    return word.left(longestEntry);
 }
 
 } // namespace verbulon::entryrules

@@ -2,7 +2,6 @@
 
 #include "search/searchframe.h"
 
-#include <QLocale>
 #include <algorithm>
 
 namespace verbulon {
@@ -74,7 +73,21 @@ QString letters::mustContainStatement(qsizetype table, const QString &pattern, b
 
 QString letters::capitals(const QString &text)
 {
-    return QLocale(QLocale::French, QLocale::France).toUpper(text);
+    // Character by character, with each character's own capital: the full rules turn ß into SS
+    // and ﬁ into FI, and an entry must not grow longer than the player typed it. French has no
+    // letter whose capital depends on its neighbours.
+    QString upper;
+    upper.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            upper += QChar::fromUcs4(QChar::toUpper(QChar::surrogateToUcs4(unit, text.at(i + 1))));
+            ++i;
+        } else {
+            upper += unit.toUpper();
+        }
+    }
+    return upper;
 }
 
 QStringList groupes_lettres(const QString &sorted, int extraCopies)

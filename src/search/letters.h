@@ -52,7 +52,8 @@ QString atMostClause(const QString &pattern);
 // often as it does (one must-contain clause per run of its sorted letters).
 QString mustContainStatement(qsizetype table, const QString &pattern, bool excludeConjugated);
 
-// The entry in capitals by the case rules of French.
+// The entry in capitals, one character for one: a character without a capital of its own
+// (ß, ﬁ) stays as it is, so the prepared entry is as long as the entry.
 QString capitals(const QString &text);
 
 } // namespace letters

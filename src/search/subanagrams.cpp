@@ -5,6 +5,7 @@
 #include "search/numbers.h"
 #include "search/searchsurface.h"
 #include "store/basemots.h"
+#include "store/tables.h"
 
 namespace verbulon {
 
@@ -56,7 +57,7 @@ void lettres(SearchSurface &surface)
     startSearch(surface, true);
 
     // Read after the tidying: writing the entry back has already refilled the count box.
-    const subanagrams::Validation check = subanagrams::validate(int(entry.size()), surface.letterCountText());
+    const subanagrams::Validation check = subanagrams::validate(int(entryLength(entry)), surface.letterCountText());
     if (!check.accepted()) {
         surface.hideBusy();
         surface.showMessage(check.message);
@@ -76,9 +77,12 @@ void tirage(SearchSurface &surface, qint16 n)
 
     BaseMots base(surface.storeLocation());
     base.open();
-    present(surface,
-            subanagrams::listing(
-                n, collectSorted(surface, base, subanagrams::statement(prepared, n, surface.excludeConjugated()))));
+    // No word of the store is longer than 15 letters.
+    const QStringList words =
+        tables::exists(n)
+            ? collectSorted(surface, base, subanagrams::statement(prepared, n, surface.excludeConjugated()))
+            : QStringList();
+    present(surface, subanagrams::listing(n, words));
     base.close();
     surface.clearHidden();
 }

@@ -4,13 +4,14 @@
 #include "search/searchframe.h"
 #include "search/searchsurface.h"
 #include "store/basemots.h"
+#include "store/tables.h"
 
 namespace verbulon {
 
 QString wordcheck::statement(const QString &text, bool excludeConjugated)
 {
-    QString sql =
-        QStringLiteral("Select * FROM tab") + QString::number(text.size()) + QStringLiteral(" WHERE mots = '") + text;
+    QString sql = QStringLiteral("Select * FROM tab") + QString::number(entryLength(text)) +
+                  QStringLiteral(" WHERE mots = '") + text;
     // The closing quote and the filter come as one piece.
     sql += u'\'';
     if (excludeConjugated)
@@ -32,9 +33,14 @@ void verifierMot(SearchSurface &surface)
 
     BaseMots base(surface.storeLocation());
     base.open();
-    LecteurMots reader = base.execute(wordcheck::statement(text, surface.excludeConjugated()));
-    surface.addResult(reader.hasRows() ? wordcheck::valid : wordcheck::invalid);
-    reader.close();
+    // No word of the store is longer than 15 letters.
+    bool found = false;
+    if (tables::exists(entryLength(text))) {
+        LecteurMots reader = base.execute(wordcheck::statement(text, surface.excludeConjugated()));
+        found = reader.hasRows();
+        reader.close();
+    }
+    surface.addResult(found ? wordcheck::valid : wordcheck::invalid);
     base.close();
 }
 

@@ -20,6 +20,11 @@ QString quoted(const QString &text)
     return QStringLiteral("« %1 »").arg(text);
 }
 
+QString damaged(const QString &path)
+{
+    return QStringLiteral("Le fichier de mots %1 est endommagé.").arg(quoted(path));
+}
+
 } // namespace
 
 BaseMots::BaseMots(StoreLocation location) : m_location(std::move(location)) {}
@@ -33,6 +38,10 @@ void BaseMots::open()
 {
     const QString path = m_location.filePath();
     const QFileInfo file(path);
+    if (file.isDir())
+        throw StoreError(
+            Kind::Directory,
+            QStringLiteral("Le fichier de mots %1 est un dossier, pas une base de mots.").arg(quoted(path)));
     if (!file.isFile()) {
         if (!m_location.searchedDirectories.isEmpty()) {
             QStringList places;
@@ -45,7 +54,7 @@ void BaseMots::open()
         throw StoreError(Kind::MissingFile, QStringLiteral("Le fichier de mots %1 est introuvable.").arg(quoted(path)));
     }
     if (file.size() == 0 || file.size() % cipher::pageSize != 0)
-        throw StoreError(Kind::DamagedFile, QStringLiteral("Le fichier de mots %1 est endommagé.").arg(quoted(path)));
+        throw StoreError(Kind::DamagedFile, damaged(path));
 
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         close();
@@ -55,16 +64,27 @@ void BaseMots::open()
     int rc = cipher::keyConnection(m_db, m_location.password);
     if (rc == SQLITE_OK)
         rc = registerLikeFunction(m_db);
-    // The first page holds the schema: reading it tells whether the password opens the file.
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         close();
-        throw StoreError(Kind::WrongPassword,
-                         QStringLiteral("Le fichier de mots %1 ne s'ouvre pas avec le mot de passe de la base "
-                                        "(mot de passe erroné, ou fichier qui n'est pas une base de mots).")
-                             .arg(quoted(path)));
+        throw StoreError(
+            Kind::BadStatement,
+            QStringLiteral("Le fichier de mots %1 ne peut pas être préparé à la lecture (erreur SQLite %2).")
+                .arg(quoted(path))
+                .arg(rc));
     }
+    // The schema starts on the first page. A first page that the key does not decrypt means a
+    // wrong password (or no store at all); any other failure here means a first page that opens
+    // and later pages that do not, as in a file cut short.
+    rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return;
+    close();
+    if ((rc & 0xff) != SQLITE_NOTADB)
+        throw StoreError(Kind::DamagedFile, damaged(path));
+    throw StoreError(Kind::WrongPassword,
+                     QStringLiteral("Le fichier de mots %1 ne s'ouvre pas avec le mot de passe de la base "
+                                    "(mot de passe erroné, ou fichier qui n'est pas une base de mots).")
+                         .arg(quoted(path)));
 }
 
 void BaseMots::close()
@@ -87,44 +107,56 @@ LecteurMots BaseMots::execute(const QString &statement)
     const char *tail = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &prepared, &tail);
     if (rc != SQLITE_OK)
-        throw error(rc);
+        throw error(rc, statement);
     if (!prepared || QByteArray(tail).trimmed().size() > 0 || !sqlite3_stmt_readonly(prepared)) {
         sqlite3_finalize(prepared);
         throw StoreError(
             Kind::BadStatement,
             QStringLiteral("L'instruction %1 n'est pas une seule lecture de la base.").arg(quoted(statement)));
     }
-    LecteurMots reader(this, prepared);
+    LecteurMots reader(this, prepared, statement);
     reader.step();
     return reader;
 }
 
-StoreError BaseMots::error(int rc) const
+StoreError BaseMots::error(int rc, const QString &statement) const
 {
+    // SQLite's own texts are English: they are only read here, to name the failure in French.
     const QString detail = QString::fromUtf8(sqlite3_errmsg(m_db));
     const QString path = quoted(m_location.filePath());
     static const QRegularExpression noSuchTable(QStringLiteral("^no such table: (\\S+)"));
+    static const QRegularExpression noSuchColumn(QStringLiteral("^no such column: (\\S+)"));
     if (const auto table = noSuchTable.match(detail); table.hasMatch())
         return StoreError(Kind::UnknownTable, QStringLiteral("La table %1 n'existe pas dans le fichier de mots %2.")
                                                   .arg(quoted(table.captured(1)), path));
-    if (detail.startsWith(QStringLiteral("motif ")))
-        return StoreError(Kind::BadPattern, QStringLiteral("Recherche impossible : %1.").arg(detail));
+    if (const auto column = noSuchColumn.match(detail); column.hasMatch())
+        return StoreError(Kind::UnknownColumn,
+                          QStringLiteral("La colonne %1 n'existe pas dans les tables du fichier de mots %2.")
+                              .arg(quoted(column.captured(1)), path));
     switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_IOERR:
     case SQLITE_FORMAT:
-        return StoreError(Kind::DamagedFile, QStringLiteral("Le fichier de mots %1 est endommagé.").arg(path));
+        return StoreError(Kind::DamagedFile, damaged(m_location.filePath()));
+    case SQLITE_NOMEM:
+        return StoreError(Kind::BadStatement,
+                          QStringLiteral("La mémoire manque pour lire le fichier de mots %1.").arg(path));
     default:
-        return StoreError(Kind::BadStatement, QStringLiteral("La base de mots refuse l'instruction : %1.").arg(detail));
+        return StoreError(Kind::BadStatement,
+                          QStringLiteral("La base de mots ne sait pas exécuter l'instruction %1 (erreur SQLite %2).")
+                              .arg(quoted(statement))
+                              .arg(rc));
     }
 }
 
-LecteurMots::LecteurMots(const BaseMots *base, sqlite3_stmt *statement) : m_base(base), m_statement(statement) {}
+LecteurMots::LecteurMots(const BaseMots *base, sqlite3_stmt *statement, QString text)
+    : m_base(base), m_statement(statement), m_text(std::move(text))
+{}
 
 LecteurMots::LecteurMots(LecteurMots &&other) noexcept
-    : m_base(other.m_base), m_statement(std::exchange(other.m_statement, nullptr)), m_hasRow(other.m_hasRow),
-      m_anyRow(other.m_anyRow), m_advanced(other.m_advanced)
+    : m_base(other.m_base), m_statement(std::exchange(other.m_statement, nullptr)), m_text(std::move(other.m_text)),
+      m_hasRow(other.m_hasRow), m_anyRow(other.m_anyRow), m_advanced(other.m_advanced)
 {}
 
 LecteurMots &LecteurMots::operator=(LecteurMots &&other) noexcept
@@ -133,6 +165,7 @@ LecteurMots &LecteurMots::operator=(LecteurMots &&other) noexcept
         close();
         m_base = other.m_base;
         m_statement = std::exchange(other.m_statement, nullptr);
+        m_text = std::move(other.m_text);
         m_hasRow = other.m_hasRow;
         m_anyRow = other.m_anyRow;
         m_advanced = other.m_advanced;
@@ -154,7 +187,7 @@ void LecteurMots::step()
     }
     m_hasRow = false;
     if (rc != SQLITE_DONE) {
-        const StoreError failure = m_base->error(rc);
+        const StoreError failure = m_base->error(rc, m_text);
         close();
         throw failure;
     }

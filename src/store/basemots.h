@@ -34,11 +34,12 @@ public:
 
 private:
     friend class BaseMots;
-    LecteurMots(const BaseMots *base, sqlite3_stmt *statement);
+    LecteurMots(const BaseMots *base, sqlite3_stmt *statement, QString text);
     void step();
 
     const BaseMots *m_base = nullptr;
     sqlite3_stmt *m_statement = nullptr;
+    QString m_text;          // the statement, for the failure's message
     bool m_hasRow = false;   // the statement stands on a row
     bool m_anyRow = false;   // it returned at least one
     bool m_advanced = false; // advance() was called at least once
@@ -61,7 +62,8 @@ public:
 
 private:
     friend class LecteurMots;
-    StoreError error(int rc) const;
+    // The failure of a statement, named in French.
+    StoreError error(int rc, const QString &statement) const;
 
     StoreLocation m_location;
     sqlite3 *m_db = nullptr;

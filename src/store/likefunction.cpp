@@ -30,17 +30,7 @@ void like(sqlite3_context *context, int, sqlite3_value **argv)
         return; // NULL, as SQL wants
     auto *pattern = static_cast<LikePattern *>(sqlite3_get_auxdata(context, 0));
     if (!pattern) {
-        const std::string_view text = textOf(argv[0]);
-        QString reason;
-        std::optional<LikePattern> compiled = LikePattern::compile(text, &reason);
-        if (!compiled) {
-            const QByteArray message = QStringLiteral("motif « %1 » illisible : %2")
-                                           .arg(QString::fromUtf8(text.data(), qsizetype(text.size())), reason)
-                                           .toUtf8();
-            sqlite3_result_error(context, message.constData(), int(message.size()));
-            return;
-        }
-        auto owned = std::make_unique<LikePattern>(std::move(*compiled));
+        auto owned = std::make_unique<LikePattern>(LikePattern::compile(textOf(argv[0])));
         const bool matched = owned->matches(textOf(argv[1]));
         // SQLite owns the pattern from here on, and may free it at once.
         sqlite3_set_auxdata(context, 0, owned.release(), deletePattern);

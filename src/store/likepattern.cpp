@@ -51,7 +51,7 @@ bool LikePattern::Element::matches(char32_t c) const
     return false;
 }
 
-std::optional<LikePattern> LikePattern::compile(std::string_view utf8, QString *error)
+LikePattern LikePattern::compile(std::string_view utf8)
 {
     std::u32string text;
     foldInto(utf8, text);
@@ -68,10 +68,10 @@ std::optional<LikePattern> LikePattern::compile(std::string_view utf8, QString *
             break;
         case U'[': {
             const std::size_t close = text.find(U']', i + 1);
+            // A "[" that no "]" closes is player text, not a set: it stands for itself.
             if (close == std::u32string::npos) {
-                if (error)
-                    *error = QStringLiteral("crochet « [ » non fermé");
-                return std::nullopt;
+                element.ch = text[i];
+                break;
             }
             element.kind = Element::Kind::Set;
             element.set = text.substr(i + 1, close - i - 1);

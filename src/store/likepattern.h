@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +8,12 @@ namespace verbulon {
 
 // A LIKE pattern of the word store's dialect, compiled once and matched against many words:
 // "%" any run of characters, "_" one character, "[letters]" one of the letters, anything
-// else itself. The whole word must match; letters compare without regard to case.
+// else itself, a "[" that no "]" closes included. The whole word must match; letters compare
+// without regard to case. Every text is a pattern.
 class LikePattern
 {
 public:
-    // Returns no pattern, and sets the French reason, when the text cannot be read.
-    static std::optional<LikePattern> compile(std::string_view utf8, QString *error);
+    static LikePattern compile(std::string_view utf8);
 
     // The word as UTF-8, as the store hands it over.
     bool matches(std::string_view utf8) const;

@@ -12,10 +12,11 @@ public:
     enum class Kind
     {
         MissingFile,
+        Directory,
         WrongPassword,
         DamagedFile,
         UnknownTable,
-        BadPattern,
+        UnknownColumn,
         BadStatement
     };
 

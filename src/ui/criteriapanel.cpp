@@ -101,9 +101,10 @@ bool CriteriaPanel::eventFilter(QObject *watched, QEvent *event)
     const int cell = indexOf(m_c.txtNumber, watched);
     const int mandatory = indexOf(m_c.oblig, watched);
     const int forbidden = indexOf(m_c.interdit, watched);
-    if (cell < 0 && mandatory < 0 && forbidden < 0)
+    // While a box is being destroyed it still sends events, but is no line edit any more.
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if ((cell < 0 && mandatory < 0 && forbidden < 0) || !box)
         return QObject::eventFilter(watched, event);
-    auto *box = static_cast<QLineEdit *>(watched);
     const criteria::BoxKind kind = cell >= 0 ? criteria::BoxKind::Cell : criteria::BoxKind::Letter;
 
     switch (event->type()) {

@@ -1,5 +1,6 @@
 #include "ui/entrybox.h"
 
+#include "search/entry.h"
 #include "search/entryrules.h"
 
 #include <QComboBox>
@@ -57,7 +58,7 @@ void EntryBox::ComboBox1_LostFocus()
 
 void EntryBox::SaisieCBox_TextChanged()
 {
-    const qsizetype length = m_entry->currentText().size();
+    const qsizetype length = entryLength(m_entry->currentText());
     m_nPlusOne->setText(entryrules::nPlusOneCaption(length));
     m_letterCount->clear();
     const entryrules::LetterCountBox box = entryrules::letterCountBox(length);
@@ -68,7 +69,7 @@ void EntryBox::SaisieCBox_TextChanged()
 void EntryBox::nblettre_TextChanged()
 {
     const QString text = m_letterCount->currentText();
-    const QString corrected = entryrules::correctedLetterCount(text, m_entry->currentText().size());
+    const QString corrected = entryrules::correctedLetterCount(text, entryLength(m_entry->currentText()));
     if (corrected != text)
         m_letterCount->setEditText(corrected);
 }

@@ -1,6 +1,7 @@
 #include "ui/mainwindowui.h"
 
 #include "ui/checkmarkstyle.h"
+#include "ui/entrylimit.h"
 #include "ui/eventtap.h"
 #include "ui/fonts.h"
 #include "ui/framebox.h"
@@ -205,7 +206,7 @@ void MainWindowUi::setupUi(QWidget *window)
 
     // Entry column
     SaisieCBox = makeComboBox(window, "SaisieCBox", designFont(Arial, 12), QRect(7, 29, 135, 26));
-    SaisieCBox->lineEdit()->setMaxLength(15);
+    SaisieCBox->setValidator(new EntryLimit(SaisieCBox));
     Rverifier = makeButton(window, "Rverifier", QStringLiteral("Vérifier"), QRect(7, 59, 135, 23));
     RCommand7 = makeButton(window, "RCommand7", QStringLiteral("Anagrammes"), QRect(7, 86, 135, 24),
                            Qt::AlignTop | Qt::AlignHCenter);

@@ -37,6 +37,8 @@ private slots:
     void history();
     void lengthFollowers_data();
     void lengthFollowers();
+    void entryLimit_data();
+    void entryLimit();
     void letterCountCorrections_data();
     void letterCountCorrections();
     void searchesInTheWindow_data();
@@ -49,6 +51,7 @@ private slots:
 
 private:
     void type(const QString &text);
+    void typeAtCursor(const QString &text);
     void leaveEntry();
     void listAnagramsOfArbre();
     int highlightedHistoryRow();
@@ -82,7 +85,22 @@ void TestEntryBox::type(const QString &text)
     c->SaisieCBox->setFocus();
     c->SaisieCBox->lineEdit()->selectAll();
     QTest::keyClick(c->SaisieCBox, Qt::Key_Delete);
-    QTest::keyClicks(c->SaisieCBox, text);
+    typeAtCursor(text);
+}
+
+// Types where the cursor stands. QTest::keyClicks knows only Latin-1 keys: any other character
+// comes as the text of a key press, a surrogate pair as one.
+void TestEntryBox::typeAtCursor(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        if (character.at(0).unicode() < 0x100)
+            QTest::keyClick(c->SaisieCBox, character.at(0).toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, c->SaisieCBox, Qt::Key_unknown, character, Qt::NoModifier);
+        i += pair ? 1 : 0;
+    }
 }
 
 void TestEntryBox::leaveEntry()
@@ -135,6 +153,9 @@ void TestEntryBox::lengthFollowers_data()
     QTest::newRow("8 characters") << "abcdefgh"
                                   << " 8 + 1"
                                   << "7" << QStringList{"7", "6", "5", "4", "3", "2"};
+    QTest::newRow("an emoji is one character") << "a\U0001F600b\U0001F600"
+                                               << " 4 + 1"
+                                               << "3" << QStringList{"3", "2"};
 }
 
 void TestEntryBox::lengthFollowers()
@@ -154,6 +175,38 @@ void TestEntryBox::lengthFollowers()
     QCOMPARE(c->RCommand5->text(), QStringLiteral("N + 1"));
     QCOMPARE(c->nblettre->currentText(), QStringLiteral("n"));
     QCOMPARE(c->nblettre->count(), 0);
+}
+
+void TestEntryBox::entryLimit_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor"); // where the typing goes in the start text
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString accented = QStringLiteral("e\u0301");
+    QTest::newRow("a sixteenth letter") << "" << 0 << "anticonstitution"
+                                        << "anticonstitutio";
+    QTest::newRow("fifteen emoji") << "" << 0 << emoji.repeated(15) << emoji.repeated(15);
+    QTest::newRow("a sixteenth emoji") << "" << 0 << emoji.repeated(16) << emoji.repeated(15);
+    QTest::newRow("letters with combining accents") << "" << 0 << accented.repeated(15) + u'x' << accented.repeated(15);
+    QTest::newRow("a letter in the middle of a full entry") << "anticonstitutio" << 3 << "x"
+                                                            << "anticonstitutio";
+}
+
+// The entry box holds 15 characters as the player sees them, whatever their UTF-16 length.
+void TestEntryBox::entryLimit()
+{
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    type(start);
+    c->SaisieCBox->lineEdit()->setCursorPosition(cursor);
+    typeAtCursor(typed);
+    QCOMPARE(c->SaisieCBox->currentText(), kept);
+    QCOMPARE(c->RCommand5->text(), QStringLiteral(" 15 + 1"));
 }
 
 void TestEntryBox::letterCountCorrections_data()

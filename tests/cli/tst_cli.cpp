@@ -21,12 +21,16 @@ QString program(const QString &name)
     return qEnvironmentVariable("VERBULON_BIN_DIR") + u'/' + name;
 }
 
-// childSetUp runs in the child process just before the program starts.
-Run run(const QString &name, const QStringList &arguments, const std::function<void()> &childSetUp = {})
+// childSetUp runs in the child process just before the program starts; outputFile, when given,
+// receives the program's standard output.
+Run run(const QString &name, const QStringList &arguments, const std::function<void()> &childSetUp = {},
+        const QString &outputFile = {})
 {
     QProcess process;
     if (childSetUp)
         process.setChildProcessModifier(childSetUp);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(program(name), arguments);
     if (!process.waitForFinished(60000))
         qFatal("%s did not finish", qPrintable(name));
@@ -129,6 +133,10 @@ private slots:
     void rallongesAgreeWithWordParts();
     void longerSearchRefusals_data();
     void longerSearchRefusals();
+    void playerText_data();
+    void playerText();
+    void failedOutput_data();
+    void failedOutput();
 
 private:
     void fixedOutputs();
@@ -665,6 +673,67 @@ void TestCli::longerSearchRefusals()
     QFETCH(QStringList, arguments);
     QFETCH(QString, err);
     compareRun(arguments, {}, err, 1);
+}
+
+// Text that is no French word, and control characters, which come out as escapes.
+void TestCli::playerText_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString sharpS8 = QStringLiteral("ßßßßßßßß");
+    QTest::newRow("anagrams of eight sharp s")
+        << QStringList{"anagrammes", sharpS8} << QStringList{"     " + sharpS8, "pas d'anagramme", ""} << "" << 0;
+    QTest::newRow("lettres of eight sharp s")
+        << QStringList{"lettres", sharpS8, "7"} << QStringList{" aucune solution ", " en 7 lettres"} << "" << 0;
+    QTest::newRow("anagrams with [") << QStringList{"anagrammes", "ab[c"}
+                                     << QStringList{"     AB[C", "pas d'anagramme", ""} << "" << 0;
+    QTest::newRow("check with [") << QStringList{"verifier", "[maison"} << QStringList{"mot non valide"} << "" << 0;
+    QTest::newRow("fifteen emoji fit") << QStringList{"verifier", emoji.repeated(15)} << QStringList{"mot non valide"}
+                                       << "" << 0;
+    QTest::newRow("sixteen emoji do not") << QStringList{"verifier", emoji.repeated(16)} << QStringList{}
+                                          << "La zone de saisie n'accepte que 15 caractères au plus.\n"
+                                          << 1;
+    QTest::newRow("escape in the entry") << QStringList{"anagrammes", "ab\x1b[2J"}
+                                         << QStringList{"     AB\\x1B[2J", "pas d'anagramme", ""} << "" << 0;
+    QTest::newRow("new line in the entry: one line")
+        << QStringList{"--sql", "verifier", "ab\ncd"} << QStringList{"mot non valide"}
+        << "Select * FROM tab5 WHERE mots = 'ab\\x0Acd'\n"
+        << 0;
+    QTest::newRow("escape in an unknown criteria option")
+        << QStringList{"criteres", "--x\x1b]0;x\x07"} << QStringList{}
+        << "Option inconnue ou sans sa valeur « --x\\x1B]0;x\\x07 ».\n"
+        << 1;
+}
+
+void TestCli::playerText()
+{
+    fixedOutputs();
+}
+
+void TestCli::failedOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a word check") << QStringList{"verifier", "maison"};
+    QTest::newRow("anagrams") << QStringList{"anagrammes", "arbre"};
+    QTest::newRow("a refusal still fails the write") << QStringList{"lettres", "arbre", "2"};
+    QTest::newRow("--help") << QStringList{"--help"};
+}
+
+// Standard output on a full disk: the program says so and ends with its own status.
+void TestCli::failedOutput()
+{
+    QFETCH(QStringList, arguments);
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    const Run result = run(QStringLiteral("verbulon-cli"), arguments, {}, QStringLiteral("/dev/full"));
+    QCOMPARE(result.exitCode, 3);
+    QVERIFY2(result.err.endsWith(QStringLiteral("verbulon-cli : la sortie standard n'a pas pu être écrite en entier "
+                                                "(disque plein ou sortie fermée) : le résultat est incomplet\n")),
+             qPrintable(result.err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

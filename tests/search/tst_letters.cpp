@@ -27,6 +27,8 @@ private slots:
     void capitals();
     void entryLength_data();
     void entryLength();
+    void limitEntry_data();
+    void limitEntry();
 };
 
 void TestLetters::sorting_data()
@@ -192,6 +194,21 @@ void TestLetters::capitals_data()
                               << "CŒUR";
     QTest::newRow("jokers and signs unchanged") << "ch?a*%_["
                                                 << "CH?A*%_[";
+    // Characters whose full capital is longer stay one character.
+    QTest::newRow("sharp s stays") << "straße"
+                                   << "STRAßE";
+    QTest::newRow("eight sharp s") << "ßßßßßßßß"
+                                   << "ßßßßßßßß";
+    QTest::newRow("ligatures fi and ffi stay") << "\uFB01n\uFB03"
+                                               << "\uFB01N\uFB03";
+    QTest::newRow("n preceded by apostrophe stays") << "\u0149"
+                                                    << "\u0149";
+    QTest::newRow("combining accent kept on its letter") << "e\u0301te\u0301"
+                                                         << "E\u0301TE\u0301";
+    QTest::newRow("letter outside the basic plane") << "\U00010428"
+                                                    << "\U00010400";
+    QTest::newRow("emoji unchanged") << "a\U0001F600"
+                                     << "A\U0001F600";
 }
 
 void TestLetters::capitals()
@@ -199,6 +216,7 @@ void TestLetters::capitals()
     QFETCH(QString, entry);
     QFETCH(QString, prepared);
     QCOMPARE(letters::capitals(entry), prepared);
+    QCOMPARE(verbulon::entryLength(letters::capitals(entry)), verbulon::entryLength(entry));
 }
 
 void TestLetters::entryLength_data()
@@ -219,6 +237,41 @@ void TestLetters::entryLength()
     QFETCH(QString, text);
     QFETCH(int, length);
     QCOMPARE(verbulon::entryLength(text), qsizetype(length));
+}
+
+void TestLetters::limitEntry_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("keptCursor");
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString accented = QStringLiteral("e\u0301");
+    QTest::newRow("within the limit") << "arbre" << 5 << "arbre" << 5;
+    QTest::newRow("fifteen letters") << "anticonstitutio" << 15 << "anticonstitutio" << 15;
+    QTest::newRow("a sixteenth letter typed at the end") << "anticonstitution" << 16 << "anticonstitutio" << 15;
+    QTest::newRow("a letter typed in the middle of a full entry") << "antXiconstitutio" << 4 << "anticonstitutio" << 3;
+    QTest::newRow("a paste cut to what fits") << "abcdefghij0123456789" << 20 << "abcdefghij01234" << 15;
+    QTest::newRow("a paste in the middle keeps the end") << "ab0123456789012345cd" << 18 << "ab01234567890cd" << 13;
+    QTest::newRow("cursor at the start: cut at the end") << "0123456789abcdefghij" << 0 << "0123456789abcde" << 0;
+    QTest::newRow("cursor too early: the rest from the end") << "x0123456789abcdefghi" << 1 << "0123456789abcde" << 0;
+    QTest::newRow("fifteen emoji fit") << emoji.repeated(15) << 30 << emoji.repeated(15) << 30;
+    QTest::newRow("a sixteenth emoji") << emoji.repeated(16) << 32 << emoji.repeated(15) << 30;
+    QTest::newRow("combining accents stay on their letter")
+        << accented.repeated(16) << 32 << accented.repeated(15) << 30;
+}
+
+void TestLetters::limitEntry()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QString, kept);
+    QFETCH(int, keptCursor);
+    const LimitedEntry limited = verbulon::limitEntry(text, cursor);
+    QCOMPARE(limited.text, kept);
+    QCOMPARE(limited.cursor, qsizetype(keptCursor));
+    QVERIFY(verbulon::entryLength(limited.text) <= longestEntry);
 }
 
 QTEST_APPLESS_MAIN(TestLetters)

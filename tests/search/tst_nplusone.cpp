@@ -224,8 +224,8 @@ void TestNPlusOne::refusal_data()
 
     QTest::newRow("15 letters") << "anticonstitutio";
     QTest::newRow("15 jokers") << "???????????????";
-    // Capitals can lengthen the entry: each ß becomes SS.
-    QTest::newRow("8 ß make 16 capitals") << "ßßßßßßßß";
+    // Capitals do not lengthen the entry (ß stays one character): 15 ß are 15 letters.
+    QTest::newRow("15 ß") << "ßßßßßßßßßßßßßßß";
 }
 
 void TestNPlusOne::refusal()

@@ -82,12 +82,8 @@ void TestWordCheck::verdict()
     QFETCH(QString, entryAfter);
     QFETCH(QString, sql);
 
-    StoreLocation location = m_store.location();
     QStringList statements;
-    location.statementObserver = [&statements](const QString &s) {
-        statements << s;
-    };
-    FakeSurface surface(location);
+    FakeSurface surface(m_store.recordingLocation(statements));
     surface.entry = typed;
     surface.exclude = exclude;
     surface.result = QStringList{"old line"};

@@ -34,6 +34,7 @@ class TestBaseMots : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void statements_data();
     void statements();
     void noRow();
@@ -44,6 +45,25 @@ private slots:
 private:
     FixtureStore m_store;
 };
+
+// Damaged copies of the fixture beside it: cut at half and without its last page, both at a
+// page boundary so that only their content tells; and a folder named like a store.
+void TestBaseMots::initTestCase()
+{
+    QFile store(m_store.filePath());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray whole = store.readAll();
+    constexpr qsizetype page = 1024;
+    QVERIFY(whole.size() >= 4 * page && whole.size() % page == 0);
+    const QDir dir(m_store.directory());
+    const auto writeCopy = [&](const QString &name, qsizetype size) {
+        QFile copy(dir.filePath(name));
+        return copy.open(QIODevice::WriteOnly) && copy.write(whole.left(size)) == size;
+    };
+    QVERIFY(writeCopy(QStringLiteral("moitie.db"), whole.size() / page / 2 * page));
+    QVERIFY(writeCopy(QStringLiteral("sans-derniere-page.db"), whole.size() - page));
+    QVERIFY(dir.mkdir(QStringLiteral("dossier.db")));
+}
 
 void TestBaseMots::statements_data()
 {
@@ -62,6 +82,9 @@ void TestBaseMots::statements_data()
     QTest::newRow("or inside parentheses, blanks free")
         << "Select * FROM tab4 WHERE ((mots like 'RAT%') or (mots like '%BRI'))  AND (fc IS NULL OR fc ='0') "
         << QStringList{"ABRI", "RATE"};
+    QTest::newRow("unclosed [ is itself") << "Select mots FROM tab2 WHERE mots like '[AI'" << QStringList{};
+    QTest::newRow("unclosed [ between runs")
+        << "Select mots FROM tab5 WHERE mots like '%[%' and mots like '%A%'" << QStringList{};
 }
 
 void TestBaseMots::statements()
@@ -101,8 +124,17 @@ void TestBaseMots::failures_data()
                                     << Kind::WrongPassword << "mot de passe";
     QTest::newRow("unknown table") << fileName << password << "Select * FROM tab16 WHERE mots = 'A'"
                                    << Kind::UnknownTable << "La table « tab16 » n'existe pas";
-    QTest::newRow("unclosed [") << fileName << password << "Select mots FROM tab2 WHERE mots like '[AB'"
-                                << Kind::BadPattern << "motif « [AB » illisible";
+    QTest::newRow("a folder") << "dossier.db" << password << "Select * FROM tab2" << Kind::Directory
+                              << "dossier.db » est un dossier";
+    QTest::newRow("cut at half") << "moitie.db" << password << "Select * FROM tab2" << Kind::DamagedFile
+                                 << "moitie.db » est endommagé.";
+    QTest::newRow("last page missing") << "sans-derniere-page.db" << password << "Select * FROM tab2"
+                                       << Kind::DamagedFile << "sans-derniere-page.db » est endommagé.";
+    QTest::newRow("unknown column") << fileName << password << "Select mots FROM tab2 WHERE couleur = 'A'"
+                                    << Kind::UnknownColumn << "La colonne « couleur » n'existe pas";
+    QTest::newRow("statement not understood")
+        << fileName << password << "Select mots FROM tab2 WHERE mots lik 'A'" << Kind::BadStatement
+        << "ne sait pas exécuter l'instruction « Select mots FROM tab2 WHERE mots lik 'A' »";
     QTest::newRow("two statements") << fileName << password << "Select * FROM tab2; Select * FROM tab3"
                                     << Kind::BadStatement << "une seule lecture";
 }
@@ -126,6 +158,9 @@ void TestBaseMots::failures()
         QCOMPARE(error.kind(), kind);
         QVERIFY2(error.message().contains(message), qPrintable(error.message()));
         QVERIFY(!error.message().contains(QString::fromLatin1(verbulon::config::databasePassword)));
+        // SQLite's English texts stay out of the message.
+        for (const char *english : {"no such", "malformed", "syntax", "not a database", "error"})
+            QVERIFY2(!error.message().contains(QLatin1String(english)), qPrintable(error.message()));
     }
 }
 

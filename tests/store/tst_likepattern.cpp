@@ -11,8 +11,6 @@ class TestLikePattern : public QObject
 private slots:
     void matches_data();
     void matches();
-    void unreadable_data();
-    void unreadable();
 };
 
 void TestLikePattern::matches_data()
@@ -91,6 +89,25 @@ void TestLikePattern::matches_data()
                                       << "A*" << true;
     QTest::newRow("] alone is ordinary") << "A]"
                                          << "A]" << true;
+    // A "[" that no "]" closes is the player's own character.
+    QTest::newRow("unclosed [ is itself") << "[AB"
+                                          << "[AB" << true;
+    QTest::newRow("unclosed [ is no set") << "[AB"
+                                          << "A" << false;
+    QTest::newRow("unclosed [ alone") << "["
+                                      << "[" << true;
+    QTest::newRow("unclosed [ inside runs") << "%[%"
+                                            << "A[B" << true;
+    QTest::newRow("unclosed [ inside runs: a word without it") << "%[%"
+                                                               << "ARBRE" << false;
+    QTest::newRow("unclosed [ after letters") << "%A[B%"
+                                              << "XA[BY" << true;
+    QTest::newRow("closed set, then an unclosed [") << "[AB]C["
+                                                    << "BC[" << true;
+    QTest::newRow("closed set holding [") << "[[A]"
+                                          << "[" << true;
+    QTest::newRow("unclosed [ at least twice") << "%[%[%"
+                                               << "[A[" << true;
     QTest::newRow("empty pattern: the empty word") << ""
                                                    << "" << true;
     QTest::newRow("empty pattern: no other") << ""
@@ -102,25 +119,7 @@ void TestLikePattern::matches()
     QFETCH(QString, pattern);
     QFETCH(QString, word);
     QFETCH(bool, expected);
-    QString error;
-    const std::optional<LikePattern> compiled = LikePattern::compile(pattern.toStdString(), &error);
-    QVERIFY2(compiled, qPrintable(error));
-    QCOMPARE(compiled->matches(word.toStdString()), expected);
-}
-
-void TestLikePattern::unreadable_data()
-{
-    QTest::addColumn<QString>("pattern");
-    QTest::newRow("unclosed [") << "[AB";
-    QTest::newRow("unclosed [ after letters") << "%A[B%";
-}
-
-void TestLikePattern::unreadable()
-{
-    QFETCH(QString, pattern);
-    QString error;
-    QVERIFY(!LikePattern::compile(pattern.toStdString(), &error));
-    QVERIFY(error.contains(u'['));
+    QCOMPARE(LikePattern::compile(pattern.toStdString()).matches(word.toStdString()), expected);
 }
 
 QTEST_GUILESS_MAIN(TestLikePattern)

@@ -45,3 +45,12 @@ verbulon::StoreLocation FixtureStore::location() const
 {
     return {m_dir.path(), QString::fromLatin1(verbulon::config::storeFileName), verbulon::config::databasePassword, {}};
 }
+
+verbulon::StoreLocation FixtureStore::recordingLocation(QStringList &statements) const
+{
+    verbulon::StoreLocation recording = location();
+    recording.statementObserver = [&statements](const QString &statement) {
+        statements << statement;
+    };
+    return recording;
+}

@@ -4,6 +4,7 @@
 #include "wordlist.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A small word store built for a test from a list in tests/data, in a temporary folder that
@@ -17,6 +18,8 @@ public:
     explicit FixtureStore(const verbulon::wordlist::Words &words);
 
     verbulon::StoreLocation location() const;
+    // The same, adding each statement run to the list.
+    verbulon::StoreLocation recordingLocation(QStringList &statements) const;
     QString filePath() const;
     QString directory() const { return m_dir.path(); }
 

@@ -7,7 +7,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace verbulon;
+
+Q_DECLARE_METATYPE(wordlist::Words)
 
 class TestWordList : public QObject
 {
@@ -18,8 +24,12 @@ private slots:
     void normalise();
     void read();
     void malformedLines();
+    void refusedLists_data();
+    void refusedLists();
     void writeAndDump();
+    void failedWriteKeepsOldStore_data();
     void failedWriteKeepsOldStore();
+    void leftoversRemoved();
 };
 
 void TestWordList::normalise_data()
@@ -88,6 +98,32 @@ void TestWordList::malformedLines()
     QVERIFY(list.errors.at(2).startsWith(QStringLiteral("ligne 4 :")));
 }
 
+void TestWordList::refusedLists_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error"); // the only error, from its start
+
+    QTest::newRow("Latin-1: the first bad line, reading stops")
+        << QByteArray("maison\n\xe9t\xe9\ncaf\xe9\n") << "ligne 2 : ce n'est pas du texte UTF-8";
+    QTest::newRow("a lone continuation byte")
+        << QByteArray("arbre\t0\nporte\t0\nma\x80son\t0\n") << "ligne 3 : ce n'est pas du texte UTF-8";
+    // 7 characters, then 73 of the 200 x: 80 in all.
+    QTest::newRow("a long bad line quoted by its first 80 characters")
+        << QByteArray("arbre\t2") + QByteArray(200, 'x')
+        << "ligne 1 : la seconde colonne doit valoir 0 ou 1 : « arbre\t2" + QString(73, u'x') + "… »";
+}
+
+void TestWordList::refusedLists()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
+    const wordlist::ReadResult list = wordlist::read(buffer);
+    QCOMPARE(list.errors.size(), 1);
+    QVERIFY2(list.errors.first().startsWith(error), qPrintable(list.errors.first()));
+}
+
 void TestWordList::writeAndDump()
 {
     QTemporaryDir dir;
@@ -103,15 +139,60 @@ void TestWordList::writeAndDump()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.db"});
 }
 
+void TestWordList::failedWriteKeepsOldStore_data()
+{
+    QTest::addColumn<QString>("target"); // beside the old store
+    QTest::addColumn<wordlist::Words>("words");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a missing folder") << "absent/store.db" << wordlist::Words{{"ABRI", false}}
+                                      << "impossible d'écrire dans le dossier";
+    QTest::newRow("no word: the old store stays")
+        << "store.db" << wordlist::Words{} << "la liste ne donne aucun mot de 2 à 15 lettres : aucune base écrite";
+    QTest::newRow("a folder as the store") << "dossier" << wordlist::Words{{"ABRI", false}} << "est un dossier";
+}
+
 void TestWordList::failedWriteKeepsOldStore()
 {
+    QFETCH(QString, target);
+    QFETCH(wordlist::Words, words);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("store.db"));
     QCOMPARE(writeStore({{"ARBRE", false}}, path, config::databasePassword), QString());
-    QVERIFY(!writeStore({{"ARBRE", false}}, dir.filePath(QStringLiteral("absent/store.db")), config::databasePassword)
-                 .isEmpty());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dossier")));
+    const QString why = writeStore(words, dir.filePath(target), config::databasePassword);
+    QVERIFY2(why.contains(reason), qPrintable(why));
     QString error;
     QCOMPARE(dumpStore(path, config::databasePassword, &error), QStringList{"ARBRE\t0"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             (QStringList{"dossier", "store.db"}));
+}
+
+// A build killed outright leaves its temporary file; the next build of the same store removes
+// it, and leaves alone what a running build holds and every other file.
+void TestWordList::leftoversRemoved()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const auto touch = [&](const QString &name) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    };
+    QVERIFY(touch(QStringLiteral("store.db.en-construction-aB3dE9")));
+    QVERIFY(touch(QStringLiteral("store.db.en-construction-Running")));
+    QVERIFY(touch(QStringLiteral("store.db.backup")));
+    QVERIFY(touch(QStringLiteral("autre.db.en-construction-aB3dE9")));
+    const int running = ::open(
+        QFile::encodeName(folder.filePath(QStringLiteral("store.db.en-construction-Running"))).constData(), O_RDONLY);
+    QVERIFY(running >= 0);
+    QCOMPARE(flock(running, LOCK_EX | LOCK_NB), 0);
+
+    QCOMPARE(writeStore({{"ARBRE", false}}, folder.filePath(QStringLiteral("store.db")), config::databasePassword),
+             QString());
+    ::close(running);
+    QCOMPARE(folder.entryList(QDir::Files), (QStringList{"autre.db.en-construction-aB3dE9", "store.db",
+                                                         "store.db.backup", "store.db.en-construction-Running"}));
 }
 
 QTEST_GUILESS_MAIN(TestWordList)

@@ -59,7 +59,7 @@ QString shownText(const QWidget *widget)
 }
 
 // A property of a control as the tables below name it: a Qt property, or one of a few readings
-// that are not properties ("hidden", "frameStyle", "color:<role>", "lineEdit.maxLength",
+// that are not properties ("hidden", "frameStyle", "color:<role>", "lineEdit.limit",
 // "completer", "items").
 QVariant reading(const QWidget *widget, const QString &key)
 {
@@ -73,8 +73,16 @@ QVariant reading(const QWidget *widget, const QString &key)
         return widget->palette().color(QPalette::Active, QPalette::ColorRole(role));
     }
     if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
-        if (key == QLatin1String("lineEdit.maxLength"))
-            return combo->lineEdit() ? combo->lineEdit()->maxLength() : -1;
+        // How many letters of a long text the editor keeps: its own maximum, and its validator.
+        if (key == QLatin1String("lineEdit.limit")) {
+            if (!combo->lineEdit())
+                return -1;
+            QString text(100, u'a');
+            int cursor = int(text.size());
+            if (const QValidator *validator = combo->validator())
+                validator->validate(text, cursor);
+            return int(std::min<qsizetype>(text.size(), combo->lineEdit()->maxLength()));
+        }
         if (key == QLatin1String("completer"))
             return combo->completer() != nullptr;
         if (key == QLatin1String("items")) {
@@ -323,7 +331,7 @@ void TestComposition::startState_data()
     row("window icon", FrmMain, "windowIcon", true);
 
     row("entry box editable", QStringLiteral("SaisieCBox"), "editable", true);
-    row("entry box 15 characters", QStringLiteral("SaisieCBox"), "lineEdit.maxLength", 15);
+    row("entry box 15 characters", QStringLiteral("SaisieCBox"), "lineEdit.limit", 15);
     row("entry box history kept by the window", QStringLiteral("SaisieCBox"), "insertPolicy", int(QComboBox::NoInsert));
     row("entry box no completion", QStringLiteral("SaisieCBox"), "completer", false);
     row("entry box empty history", QStringLiteral("SaisieCBox"), "count", 0);

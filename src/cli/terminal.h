@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QTextStream;
+
+namespace verbulon::terminal {
+
+// The text with every control character (new line, escape, …) written as \xHH, so that
+// player text, list lines and file names cannot move the cursor, clear or recolour the
+// terminal, nor break the one-line-per-result output.
+QString printable(const QString &text);
+
+// The first characters of the text as the player sees them, with "…" when some were left off.
+QString excerpt(const QString &text, qsizetype characters);
+
+// Sends what the stream holds to its destination. False when some of it did not get there
+// (a full disk, a closed pipe, a device that refuses writes).
+bool flushed(QTextStream &stream);
+
+// Told on standard error when standard output could not be written in full.
+inline const QString outputFailed = QStringLiteral("la sortie standard n'a pas pu être écrite en entier "
+                                                   "(disque plein ou sortie fermée) : le résultat est incomplet");
+
+} // namespace verbulon::terminal
