@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace verbulon {
@@ -15,6 +16,9 @@ struct StoreLocation
     QByteArray password;
     // Called with each statement's text just before it runs (the command line's --sql).
     std::function<void(const QString &)> statementObserver;
+    // Every folder the file was looked for in, when it was found in none; the message of a
+    // missing store names them.
+    QStringList searchedDirectories = {};
 
     QString filePath() const { return QDir(directory).filePath(fileName); }
 };
