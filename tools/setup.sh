@@ -9,7 +9,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$here/build"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libsqlcipher-dev
           python3-grammalecte fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-translations-l10n
-          poppler-utils)
+          poppler-utils desktop-file-utils appstream man-db dpkg-dev file)
 
 install_missing() {
     local missing=()

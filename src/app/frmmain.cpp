@@ -49,10 +49,10 @@ constexpr int shortestWord = 2;
 constexpr int longestWord = 15;
 } // namespace
 
-FrmMain::FrmMain(StoreLocation storeLocation, QWidget *parent)
+FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      m_storeLocation(std::move(storeLocation))
+      m_storeLocation(std::move(storeLocation)), m_helpFile(std::move(helpFile))
 {
     m_ui.setupUi(this);
     m_ui.result->setModel(&m_resultModel);
@@ -316,11 +316,10 @@ void FrmMain::PictureBox2_Click_1()
 
 void FrmMain::showHelp()
 {
-    const QString path = QDir(m_storeLocation.directory).filePath(QString::fromLatin1(config::helpFileName));
     if (!m_help)
         m_help = new ui::HelpWindow(this);
-    if (!m_help->showContents(path))
-        showMessage(ui::helpFileMissingMessage(path));
+    if (!m_help->showContents(m_helpFile))
+        showMessage(ui::helpFileMissingMessage(m_helpFile));
 }
 
 void FrmMain::apropos_Click()

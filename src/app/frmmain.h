@@ -30,7 +30,8 @@ class FrmMain : public QWidget, public SearchSurface
 
 public:
     // storeLocation: where the searches find the word store.
-    explicit FrmMain(StoreLocation storeLocation, QWidget *parent = nullptr);
+    // helpFile: the help the window shows.
+    FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent = nullptr);
     ~FrmMain() override;
 
     const ui::MainWindowUi &controls() const { return m_ui; }
@@ -117,6 +118,7 @@ private:
     HiddenList m_hidden;
     Settings m_settings;
     StoreLocation m_storeLocation;
+    QString m_helpFile;
 
     const QString VERSION_COURANTE = QStringLiteral("3.00");
     qint16 LARGEUR_REF = 0;

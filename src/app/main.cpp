@@ -2,6 +2,7 @@
 
 #include "app/frmmain.h"
 #include "app/translations.h"
+#include "store/datafiles.h"
 #include "store/indexengine.h"
 
 #include <verbulon/config.h>
@@ -15,13 +16,13 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     if (!verbulon::installFrenchQtTexts(app))
         qWarning("verbulon: Qt's French translations are missing; standard dialogs stay in English");
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    verbulon::StoreLocation store = verbulon::locateStore(
+        programDirectory, QString::fromLatin1(verbulon::config::storeFileName), verbulon::config::databasePassword);
     // The searches read the store's in-memory index once it is built; the file until then.
-    const verbulon::StoreLocation store{QCoreApplication::applicationDirPath(),
-                                        QString::fromLatin1(verbulon::config::storeFileName),
-                                        verbulon::config::databasePassword,
-                                        {},
-                                        std::make_shared<verbulon::IndexEngine>()};
-    verbulon::FrmMain window(store);
+    store.engine = std::make_shared<verbulon::IndexEngine>();
+    verbulon::FrmMain window(
+        store, verbulon::findDataFile(programDirectory, QString::fromLatin1(verbulon::config::helpFileName)));
     window.show();
     // Built on worker threads once the window stands, so that start-up does not wait for it.
     QTimer::singleShot(0, [store] { store.engine->prepare(store); });

@@ -13,6 +13,7 @@
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
+#include "store/datafiles.h"
 
 #include <verbulon/config.h>
 
@@ -135,7 +136,7 @@ int main(int argc, char *argv[])
 
     bool excludeConjugated = false;
     bool printStatements = false;
-    QString storePath = QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(config::storeFileName);
+    QString storePath; // the program's own store unless --base names another
     std::optional<QString> exportPath;
     std::optional<QString> pdfPath;
     QStringList words;
@@ -184,7 +185,10 @@ int main(int argc, char *argv[])
     }
 
     const QFileInfo store(storePath);
-    StoreLocation location{store.absolutePath(), store.fileName(), config::databasePassword, {}};
+    StoreLocation location = storePath.isEmpty()
+                                 ? locateStore(QCoreApplication::applicationDirPath(),
+                                               QString::fromLatin1(config::storeFileName), config::databasePassword)
+                                 : StoreLocation{store.absolutePath(), store.fileName(), config::databasePassword, {}};
     if (printStatements)
         location.statementObserver = [&err](const QString &statement) {
             err << terminal::printable(statement) << Qt::endl;

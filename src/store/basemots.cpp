@@ -45,8 +45,17 @@ void BaseMots::open()
         throw StoreError(
             Kind::Directory,
             QStringLiteral("Le fichier de mots %1 est un dossier, pas une base de mots.").arg(quoted(path)));
-    if (!file.isFile())
+    if (!file.isFile()) {
+        if (!m_location.searchedDirectories.isEmpty()) {
+            QStringList places;
+            for (const QString &directory : m_location.searchedDirectories)
+                places << quoted(directory);
+            throw StoreError(Kind::MissingFile,
+                             QStringLiteral("Le fichier de mots %1 est introuvable (cherché dans %2).")
+                                 .arg(quoted(m_location.fileName), places.join(QStringLiteral(" puis "))));
+        }
         throw StoreError(Kind::MissingFile, QStringLiteral("Le fichier de mots %1 est introuvable.").arg(quoted(path)));
+    }
     if (file.size() == 0 || file.size() % cipher::pageSize != 0)
         throw StoreError(Kind::DamagedFile, damaged(path));
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,9 @@ struct StoreLocation
     QByteArray password;
     // Called with each statement's text just before it runs (the command line's --sql).
     std::function<void(const QString &)> statementObserver;
+    // Every folder the file was looked for in, when it was found in none; the message of a
+    // missing store names them.
+    QStringList searchedDirectories = {};
     // When set, the statements are answered from the engine's in-memory index of the file once
     // it is ready (same statements, same rows); the file is read until then.
     std::shared_ptr<IndexEngine> engine = {};

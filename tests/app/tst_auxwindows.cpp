@@ -38,6 +38,8 @@ private slots:
 
 private:
     std::unique_ptr<FrmMain> makeWindow();
+    // Where the window is told its help lies: beside the fixture store.
+    QString helpFile() const;
     static void triggers();
     static void openHelp(FrmMain &window, const QString &trigger);
 
@@ -60,11 +62,16 @@ void TestAuxWindows::cleanup()
 
 std::unique_ptr<FrmMain> TestAuxWindows::makeWindow()
 {
-    auto window = std::make_unique<FrmMain>(m_store->location());
+    auto window = std::make_unique<FrmMain>(m_store->location(), helpFile());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("window not exposed");
     return window;
+}
+
+QString TestAuxWindows::helpFile() const
+{
+    return QDir(m_store->directory()).filePath(QString::fromLatin1(config::helpFileName));
 }
 
 void TestAuxWindows::aboutWindowFromTheMenu()
@@ -107,9 +114,8 @@ void TestAuxWindows::helpOpens_data()
 void TestAuxWindows::helpOpens()
 {
     QFETCH(QString, trigger);
-    const QString helpFile = QString::fromLatin1(config::helpFileName);
-    QVERIFY(QFile::copy(qEnvironmentVariable("VERBULON_BIN_DIR") + u'/' + helpFile,
-                        QDir(m_store->directory()).filePath(helpFile)));
+    const QString helpName = QString::fromLatin1(config::helpFileName);
+    QVERIFY(QFile::copy(qEnvironmentVariable("VERBULON_BIN_DIR") + u'/' + helpName, helpFile()));
     const auto window = makeWindow();
     openHelp(*window, trigger);
 
@@ -120,7 +126,7 @@ void TestAuxWindows::helpOpens()
     QCOMPARE(help->windowTitle(), QStringLiteral("Aide de Verbulon"));
     QCOMPARE(help->parentWidget(), window.get());
     QCOMPARE(QApplication::activeModalWidget(), nullptr); // the main window stays usable beside it
-    QCOMPARE(help->browser()->source().fileName(), helpFile);
+    QCOMPARE(help->browser()->source().fileName(), helpName);
     QCOMPARE(help->browser()->source().fragment(), ui::HelpWindow::ContentsAnchor);
     QCOMPARE(help->browser()->cursorForPosition(QPoint(4, 4)).block().text().trimmed(),
              QStringLiteral("Aide de Verbulon"));
@@ -138,8 +144,7 @@ void TestAuxWindows::missingHelpFile()
     const auto window = makeWindow();
     openHelp(*window, trigger);
 
-    const QString expected =
-        ui::helpFileMissingMessage(QDir(m_store->directory()).filePath(QString::fromLatin1(config::helpFileName)));
+    const QString expected = ui::helpFileMissingMessage(helpFile());
     QCOMPARE(messagebox::takeRecorded(), QStringList{expected});
     QVERIFY(expected.contains(QStringLiteral("introuvable")));
     const auto *help = window->findChild<ui::HelpWindow *>();

@@ -94,7 +94,7 @@ void TestCriteriaPanel::cleanup()
 
 void TestCriteriaPanel::makeWindow(const StoreLocation &location)
 {
-    m_window = std::make_unique<FrmMain>(location);
+    m_window = std::make_unique<FrmMain>(location, QString());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     c = &m_window->controls();

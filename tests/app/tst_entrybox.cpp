@@ -67,7 +67,7 @@ void TestEntryBox::init()
     m_home = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
     messagebox::setRecording(true);
-    m_window = std::make_unique<FrmMain>(m_store.location());
+    m_window = std::make_unique<FrmMain>(m_store.location(), QString());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     c = &m_window->controls();

@@ -106,7 +106,7 @@ void TestFrmMain::cleanup()
 
 std::unique_ptr<FrmMain> TestFrmMain::makeWindow(StoreLocation location)
 {
-    auto window = std::make_unique<FrmMain>(location.directory.isEmpty() ? m_store.location() : location);
+    auto window = std::make_unique<FrmMain>(location.directory.isEmpty() ? m_store.location() : location, QString());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("window not exposed");
@@ -528,8 +528,8 @@ void TestFrmMain::longerWordButtons()
 void TestFrmMain::storeFailureAtStart()
 {
     QTemporaryDir empty;
-    const auto frm =
-        std::make_unique<FrmMain>(StoreLocation{empty.path(), QStringLiteral("verbulonbd2pass4fc.db"), "X", {}});
+    const auto frm = std::make_unique<FrmMain>(
+        StoreLocation{empty.path(), QStringLiteral("verbulonbd2pass4fc.db"), "X", {}}, QString());
     // The failure is told over the window, once it is on screen: not while it is being shown.
     frm->show();
     QVERIFY(messagebox::takeRecorded().isEmpty());

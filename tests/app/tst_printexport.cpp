@@ -96,7 +96,7 @@ void TestPrintExport::init()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
     messagebox::setRecording(true);
     printer::setPdfOutput(m_out->filePath(QStringLiteral("job.pdf")));
-    m_window = std::make_unique<FrmMain>(m_store.location());
+    m_window = std::make_unique<FrmMain>(m_store.location(), QString());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
