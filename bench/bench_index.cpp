@@ -6,110 +6,50 @@
 // pay for it.
 
 #include "cli/clisurface.h"
+#include "cli/criteriaoptions.h"
 #include "ratioreporter.h"
 #include "results/hiddenlist.h"
 #include "search/anagrams.h"
-#include "search/letters.h"
+#include "search/criteria.h"
+#include "search/extensions.h"
+#include "search/nplusone.h"
+#include "search/pivots.h"
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "store/basemots.h"
 #include "store/indexengine.h"
+#include "store/tables.h"
 #include "store/wordindex.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 using namespace verbulon;
 
 namespace {
 
-constexpr int longestWord = 15;
-// The criteria search's result list refuses the word after this many.
-constexpr int fullList = 32736;
-
 StoreLocation fileStore;
 StoreLocation indexedStore;
 
-// Statements the window's path runs and how it takes their rows: into the hidden list, sorted
-// once at the end, or straight into the result list up to its capacity.
-struct Statements
-{
-    QStringList texts;
-    bool sorted = true;
-};
-
-// The searches whose statements are written out here in their exact shapes.
-QString mustContain(const QString &table, const QString &letters)
-{
-    QString sql = table;
-    bool first = true;
-    for (const QString &run : groupes_lettres(trie(letters), 0)) {
-        sql += letters::mustContainClause(run, first);
-        first = false;
-    }
-    return sql;
-}
-
-Statements nPlusOne(const QString &w)
-{
-    return {{mustContain(letters::selectMots + QString::number(w.size() + 1), w)}};
-}
-
-Statements pivots(const QString &w)
-{
-    return {
-        {QStringLiteral("Select * FROM tab%1 WHERE (mots Like '_%2') or (mots Like '%2_')").arg(w.size() + 1).arg(w)}};
-}
-
-Statements rallonges(const QString &w)
-{
-    Statements out;
-    for (auto length = w.size() + 1; length <= longestWord; ++length)
-        out.texts << QStringLiteral("Select * FROM tab%1 WHERE (mots Like '%%2%')").arg(length).arg(w);
-    return out;
-}
-
-Statements criteria(const QString &pattern, int shortest, int longest, const QString &clauses = {})
-{
-    Statements out{{}, false};
-    for (int length = shortest; length <= longest; ++length)
-        out.texts << QStringLiteral("Select * FROM tab%1 WHERE (mots Like '%2') ").arg(length).arg(pattern) + clauses;
-    return out;
-}
-
-void runStatements(CliSurface &surface, const Statements &statements)
-{
-    BaseMots base(surface.storeLocation());
-    base.open();
-    for (const QString &statement : statements.texts) {
-        LecteurMots reader = base.execute(statement);
-        while (reader.advance() && (statements.sorted || surface.resultCount() < fullList)) {
-            if (statements.sorted)
-                surface.addHidden(reader.word());
-            else
-                surface.addResult(reader.word());
-        }
-    }
-    base.close();
-    if (statements.sorted)
-        benchmark::DoNotOptimize(surface.hiddenLine(0));
-}
-
-// The scan: the words of the lengths, kept when they fit, then sorted as the hidden list sorts.
+// The scan: the words of the lengths that fit, sorted as the hidden list sorts them; or, for the
+// criteria search, listed in store order up to the list's capacity.
 void scan(int shortest, int longest, const std::function<bool(const QString &)> &fits, bool sorted)
 {
     HiddenList hidden;
     QStringList listed;
-    for (int length = shortest; length <= longest; ++length)
-        for (const QString &word : tableWords(fileStore, length))
-            if (fits(word)) {
-                if (!sorted) {
-                    listed << word;
-                    if (listed.size() == fullList)
-                        return;
-                } else {
-                    hidden.add(word);
-                }
+    for (int length = shortest; length <= longest && listed.size() < criteria::listCapacity; ++length)
+        for (const QString &word : tableWords(fileStore, length)) {
+            if (!fits(word))
+                continue;
+            if (sorted) {
+                hidden.add(word);
+            } else {
+                if (listed.size() == criteria::listCapacity)
+                    break;
+                listed << word;
             }
+        }
     benchmark::DoNotOptimize(hidden.line(0));
     benchmark::DoNotOptimize(listed);
 }
@@ -117,111 +57,102 @@ void scan(int shortest, int longest, const std::function<bool(const QString &)> 
 bool holdsAll(const QString &word, const std::array<int, 26> &drawn)
 {
     const std::array<int, 26> counts = letterCounts(word);
-    for (std::size_t i = 0; i < 26; ++i)
-        if (counts[i] < drawn[i])
-            return false;
-    return true;
+    return std::equal(drawn.begin(), drawn.end(), counts.begin(), std::less_equal<>());
 }
 
 bool holdsOnly(const QString &word, const std::array<int, 26> &drawn)
 {
     const std::array<int, 26> counts = letterCounts(word);
-    for (std::size_t i = 0; i < 26; ++i)
-        if (counts[i] > drawn[i])
-            return false;
-    return true;
+    return std::equal(counts.begin(), counts.end(), drawn.begin(), std::less_equal<>());
 }
 
 struct Case
 {
-    const char *label;
-    // The search as the window runs it, on the surface's store.
+    std::string label;
+    // Fills the surface as the player would, then runs the search as the window does.
     std::function<void(CliSurface &)> search;
     // The same words found by scanning memory.
     std::function<void()> reference;
 };
 
-Case letterSearch(const char *label, void (*search)(SearchSurface &), const QString &entry, const QString &count,
-                  std::function<void()> reference)
+Case entrySearch(const std::string &label, void (*search)(SearchSurface &), const QString &entry,
+                 std::function<void()> reference, const QString &letterCount = {})
 {
     return {label,
             [=](CliSurface &surface) {
                 surface.setEntryText(entry);
-                if (!count.isEmpty())
-                    surface.typeLetterCount(count);
+                if (!letterCount.isEmpty())
+                    surface.typeLetterCount(letterCount);
                 runSearch(surface, search);
             },
             std::move(reference)};
 }
 
-Case anagramCase(const char *label, const QString &entry)
+Case criteriaSearch(const std::string &label, const QStringList &options, int shortest, int longest,
+                    std::function<bool(const QString &)> fits)
 {
-    const std::array<int, 26> drawn = letterCounts(entry);
-    const auto n = int(entry.size());
-    return letterSearch(label, anagrammes, entry, {}, [=] {
-        scan(
-            n, n, [&](const QString &w) { return holdsAll(w, drawn); }, true);
-    });
-}
-
-Case subAnagramCase(const char *label, const QString &entry)
-{
-    const std::array<int, 26> drawn = letterCounts(entry);
-    const auto n = int(entry.size()) - 1;
-    return letterSearch(label, lettres, entry, QString::number(n), [=] {
-        scan(
-            n, n, [&](const QString &w) { return holdsOnly(w, drawn); }, true);
-    });
-}
-
-Case statementCase(const char *label, const Statements &statements, int shortest, int longest,
-                   std::function<bool(const QString &)> fits)
-{
-    return {label, [=](CliSurface &surface) { runStatements(surface, statements); },
+    return {"criteria " + label,
+            [=](CliSurface &surface) {
+                cli::fillCriteria(surface.panel(), options);
+                runSearch(surface, Code_RCommand2);
+            },
             [=] {
-                scan(shortest, longest, fits, statements.sorted);
+                scan(shortest, longest, fits, false);
             }};
 }
 
 std::vector<Case> makeCases()
 {
-    std::vector<Case> cases{
-        anagramCase("anagrams ARBRE", QStringLiteral("ARBRE")),
-        anagramCase("anagrams RAISONS", QStringLiteral("RAISONS")),
-        anagramCase("anagrams ANAGRAMME", QStringLiteral("ANAGRAMME")),
-        anagramCase("anagrams CONSTITUERAS", QStringLiteral("CONSTITUERAS")),
-        subAnagramCase("4 letters of ARBRE", QStringLiteral("ARBRE")),
-        subAnagramCase("6 letters of RAISONS", QStringLiteral("RAISONS")),
-        subAnagramCase("8 letters of ANAGRAMME", QStringLiteral("ANAGRAMME")),
-        subAnagramCase("11 letters of CONSTITUERAS", QStringLiteral("CONSTITUERAS")),
-    };
-    for (const char *entry : {"ARBRE", "AEINRST"}) {
-        const QString w = QString::fromLatin1(entry);
-        const std::array<int, 26> drawn = letterCounts(w);
-        const auto n = int(w.size()) + 1;
-        cases.push_back(statementCase(entry == QStringLiteral("ARBRE") ? "N+1 ARBRE" : "N+1 AEINRST", nPlusOne(w), n, n,
-                                      [=](const QString &word) { return holdsAll(word, drawn); }));
-    }
-    cases.push_back(statementCase("pivots ART", pivots(QStringLiteral("ART")), 4, 4, [](const QString &word) {
-        return word.startsWith(u"ART") || word.endsWith(u"ART");
-    }));
-    cases.push_back(statementCase("rallonges RAT", rallonges(QStringLiteral("RAT")), 4, longestWord,
-                                  [](const QString &word) { return word.contains(u"RAT"); }));
-    cases.push_back(statementCase("rallonges RA", rallonges(QStringLiteral("RA")), 3, longestWord,
-                                  [](const QString &word) { return word.contains(u"RA"); }));
-    cases.push_back(statementCase("criteria MA?SON", criteria(QStringLiteral("MA_SON"), 6, 6), 6, 6,
-                                  [](const QString &word) { return word.startsWith(u"MA") && word.endsWith(u"SON"); }));
-    cases.push_back(statementCase("criteria Commence par MAI", criteria(QStringLiteral("MAI%"), 3, longestWord), 3,
-                                  longestWord, [](const QString &word) { return word.startsWith(u"MAI"); }));
-    cases.push_back(statementCase("criteria * with E",
-                                  criteria(QStringLiteral("%"), 2, longestWord, QStringLiteral(" and mots like '%E%'")),
-                                  2, longestWord, [](const QString &word) { return word.contains(u'E'); }));
-    // Cells A * R * E: a pattern the index's sets only narrow down, the matcher deciding.
-    cases.push_back(statementCase(
-        "criteria A*R*E", criteria(QStringLiteral("A%R%E"), 3, longestWord), 3, longestWord, [](const QString &word) {
-            const auto r = word.indexOf(u'R', 1);
-            return word.startsWith(u'A') && word.endsWith(u'E') && r > 0 && r < word.size() - 1;
+    std::vector<Case> cases;
+    for (const char *letters : {"ARBRE", "RAISONS", "ANAGRAMME", "CONSTITUERAS"}) {
+        const QString entry = QString::fromLatin1(letters);
+        const std::array<int, 26> drawn = letterCounts(entry);
+        const auto n = int(entry.size());
+        cases.push_back(entrySearch(std::string("anagrams ") + letters, anagrammes, entry, [=] {
+            scan(
+                n, n, [&](const QString &word) { return holdsAll(word, drawn); }, true);
         }));
+        cases.push_back(entrySearch(
+            std::to_string(n - 1) + " letters of " + letters, lettres, entry,
+            [=] {
+                scan(
+                    n - 1, n - 1, [&](const QString &word) { return holdsOnly(word, drawn); }, true);
+            },
+            QString::number(n - 1)));
+    }
+    for (const char *letters : {"ARBRE", "AEINRST"}) {
+        const QString entry = QString::fromLatin1(letters);
+        const std::array<int, 26> drawn = letterCounts(entry);
+        const auto n = int(entry.size()) + 1;
+        cases.push_back(entrySearch(std::string("N+1 ") + letters, nPlusUn, entry, [=] {
+            scan(
+                n, n, [&](const QString &word) { return holdsAll(word, drawn); }, true);
+        }));
+    }
+    cases.push_back(entrySearch("pivots ART", chercherPivots, QStringLiteral("ART"), [] {
+        scan(
+            4, 4, [](const QString &word) { return word.startsWith(u"ART") || word.endsWith(u"ART"); }, true);
+    }));
+    for (const char *letters : {"RAT", "RA"}) {
+        const QString entry = QString::fromLatin1(letters);
+        cases.push_back(entrySearch(std::string("rallonges ") + letters, rallonges, entry, [=] {
+            scan(
+                int(entry.size()) + 1, tables::longest, [&](const QString &word) { return word.contains(entry); },
+                true);
+        }));
+    }
+    cases.push_back(criteriaSearch("MA?SON", {"--structure", "MA?SON"}, 6, 6, [](const QString &word) {
+        return word.startsWith(u"MA") && word.mid(3) == u"SON";
+    }));
+    cases.push_back(criteriaSearch("Commence par MAI", {"--commence", "MAI"}, 3, tables::longest,
+                                   [](const QString &word) { return word.startsWith(u"MAI"); }));
+    cases.push_back(criteriaSearch("* with E", {"--structure", "*", "--obligatoires", "E"}, tables::shortest,
+                                   tables::longest, [](const QString &word) { return word.contains(u'E'); }));
+    // A*R*E: a pattern the index's sets only narrow down, the dialect's matcher deciding.
+    cases.push_back(criteriaSearch("A*R*E", {"--structure", "A*R*E"}, 3, tables::longest, [](const QString &word) {
+        const auto r = word.indexOf(u'R', 1);
+        return word.startsWith(u'A') && word.endsWith(u'E') && r > 0 && r < word.size() - 1;
+    }));
     return cases;
 }
 
@@ -234,11 +165,14 @@ const std::vector<Case> &cases()
 void runCase(benchmark::State &state, const StoreLocation &store)
 {
     const Case &c = cases()[std::size_t(state.range(0))];
+    int lines = 0;
     for (auto _ : state) {
         CliSurface surface(store, false);
         c.search(surface);
+        lines = surface.resultCount();
         benchmark::DoNotOptimize(surface.resultLines());
     }
+    state.counters["lines"] = lines;
     state.SetLabel(c.label);
 }
 
@@ -255,7 +189,7 @@ void BM_File(benchmark::State &state)
 void BM_Scan(benchmark::State &state)
 {
     const Case &c = cases()[std::size_t(state.range(0))];
-    for (int length = 2; length <= longestWord; ++length)
+    for (int length = tables::shortest; length <= tables::longest; ++length)
         tableWords(fileStore, length); // read before the clock starts
     for (auto _ : state)
         c.reference();

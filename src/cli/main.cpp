@@ -91,8 +91,8 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "\\xHH (\\x0A, \\x1B…).\n"
                           "\n"
                           "Chaque commande lit le fichier de mots lui-même, sans l'index en mémoire de la\n"
-                          "fenêtre : construire cet index lit toute la base, ce qui coûte plus qu'une\n"
-                          "recherche sur une seule longueur de mots.\n";
+                          "fenêtre : construire cet index lit toute la base, ce qui coûte autant ou plus\n"
+                          "qu'une recherche, même des plus longues (rallonges de deux lettres).\n";
 
 // Standard output did not reach its destination.
 int outputFailed(QTextStream &err)

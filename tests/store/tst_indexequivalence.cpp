@@ -3,13 +3,17 @@
 
 #include "fixturestore.h"
 #include "search/anagrams.h"
+#include "search/criteria.h"
 #include "search/entry.h"
+#include "search/extensions.h"
 #include "search/letters.h"
-#include "search/searchframe.h"
+#include "search/nplusone.h"
+#include "search/pivots.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
 #include "store/basemots.h"
 #include "store/indexengine.h"
+#include "store/tables.h"
 #include "storequery.h"
 
 #include <verbulon/config.h>
@@ -21,9 +25,6 @@ using namespace verbulon;
 
 namespace {
 
-constexpr int shortestWord = 2;
-constexpr int longestWord = 15;
-
 struct Statement
 {
     QString text;
@@ -32,33 +33,33 @@ struct Statement
     bool ordered = true;
 };
 
-QString mandatoryClauses(const QString &letters)
+// The criteria panel with the type filter on, choice and text given.
+criteria::Panel typePanel(int choice, const QString &text, const QString &forbidden = {})
 {
-    QString clauses;
-    for (const QString &run : groupes_lettres(trie(letters), 0))
-        clauses += QStringLiteral(" and mots like '%") + run + QStringLiteral("%'");
-    return clauses;
+    criteria::Panel panel;
+    panel.typeChoice = choice;
+    panel.typeText = text;
+    for (int i = 0; i < int(forbidden.size()) && i < criteria::letterBoxCount; ++i)
+        panel.forbidden[std::size_t(i)] = forbidden.at(i);
+    return panel;
 }
 
-QString forbiddenClauses(const QString &letters)
+// The criteria panel with the structure filter on: one cell a character, then the letter boxes.
+criteria::Panel structurePanel(const QString &cells, const QString &mandatory = {}, const QString &forbidden = {})
 {
-    QString clauses;
-    for (const letters::LetterRun &run : letters::letterRuns(letters))
-        clauses += QStringLiteral(" and not(mots like '%") + letters::runPattern(run.letter, run.length) +
-                   QStringLiteral("%')");
-    return clauses;
-}
-
-// The criteria search's statement for one length (structure or type pattern, letter clauses).
-QString criteria(int length, const QString &pattern, const QString &mandatory, const QString &forbidden, bool fc)
-{
-    return QStringLiteral("Select * FROM tab%1 WHERE (mots Like '%2') ").arg(length).arg(pattern) +
-           mandatoryClauses(mandatory) + forbiddenClauses(forbidden) + (fc ? conjugatedFilter : QString());
+    criteria::Panel panel;
+    panel.structure = true;
+    for (int i = 0; i < int(cells.size()) && i < criteria::cellCount; ++i)
+        panel.cells[std::size_t(i)] = cells.at(i);
+    for (int i = 0; i < int(mandatory.size()) && i < criteria::letterBoxCount; ++i)
+        panel.mandatory[std::size_t(i)] = mandatory.at(i);
+    for (int i = 0; i < int(forbidden.size()) && i < criteria::letterBoxCount; ++i)
+        panel.forbidden[std::size_t(i)] = forbidden.at(i);
+    return panel;
 }
 
 // Every statement the searches write for the entry as the player typed it, in both states of
-// the conjugated-forms filter. The searches that do not build their statements here yet are
-// written out in their exact shapes.
+// the conjugated-forms filter, and the criteria panels made of it.
 QList<Statement> statementsFor(const QString &typed)
 {
     const QString tidied = trimBlanks(withoutApostrophes(typed));
@@ -66,52 +67,36 @@ QList<Statement> statementsFor(const QString &typed)
     const auto n = int(w.size());
     QList<Statement> out;
     for (const bool fc : {false, true}) {
-        const QString filter = fc ? conjugatedFilter : QString();
-        if (n >= shortestWord) {
+        if (n >= tables::shortest) {
             out.append({anagrams::statement(w, fc)});
             out.append({wordcheck::statement(tidied, fc)});
             if (!w.contains(u'?'))
-                for (int k = shortestWord; k < n; ++k)
+                for (int k = tables::shortest; k < n; ++k)
                     out.append({subanagrams::statement(w, qint16(k), fc)});
         }
-        // N+1: every joker one letter, the table one longer.
-        QString jokers = w;
-        jokers.replace(u'?', u'_').replace(u'*', u'_');
-        QString nPlusOne = letters::selectMots + QString::number(n + 1);
-        bool first = true;
-        for (const QString &run : groupes_lettres(trie(jokers), 0)) {
-            nPlusOne += letters::mustContainClause(run, first);
-            first = false;
+        out.append({nplusone::statement(w, fc)});
+        if (!w.contains(u'?')) {
+            out.append({pivots::statement(w, fc), false});
+            for (const QString &statement : extensions::statements(w, fc))
+                out.append({statement});
         }
-        out.append({nPlusOne + filter});
-        if (w.contains(u'?'))
-            continue;
-        // Pivots, both forms.
-        const QString table = QStringLiteral("Select * FROM tab") + QString::number(n + 1);
-        out.append({fc ? table + QStringLiteral(" WHERE ((mots Like '_%1') or (mots Like '%1_'))  AND (fc IS NULL "
-                                                "OR fc ='0')")
-                                     .arg(w)
-                       : table + QStringLiteral(" WHERE (mots Like '_%1') or (mots Like '%1_')").arg(w),
-                    false});
-        // Rallonges: one statement per longer length.
-        for (int length = n + 1; length <= longestWord; ++length)
-            out.append({QStringLiteral("Select * FROM tab%1 WHERE (mots Like '%%2%')").arg(length).arg(w) + filter});
-        // Criteria: the entry as structure cells with every other cell a joker, as the text of
-        // each type choice, as mandatory letters under "*", and around a "*" in the cells.
+        // Criteria: the entry in the cells with every other cell a joker, as the text of each
+        // type choice, as mandatory letters under "*", and around a "*" in the cells.
         QString cells = w;
         for (int i = 1; i < cells.size(); i += 2)
-            cells[i] = u'_';
-        if (n >= shortestWord && n <= longestWord)
-            out.append({criteria(n, cells, QString(), QString(), fc)});
-        for (int length = std::max(n, shortestWord); length <= longestWord; ++length) {
-            out.append({criteria(length, w + u'%', QString(), QString(), fc)});
-            out.append({criteria(length, u'%' + w, QString(), QStringLiteral("E"), fc)});
-            out.append({criteria(length, u'%' + w + u'%', QString(), QString(), fc)});
-            out.append({criteria(length, QStringLiteral("%"), w, QStringLiteral("EEZ"), fc)});
-        }
-        if (n >= shortestWord)
-            for (int length = shortestWord; length <= longestWord; ++length)
-                out.append({criteria(length, w.left(1) + u'%' + w.right(1), w.mid(1, 2), QStringLiteral("EAE"), fc)});
+            cells[i] = u'?';
+        QList<criteria::Panel> panels{
+            structurePanel(cells),
+            typePanel(criteria::startsWith, w),
+            typePanel(criteria::endsWith, w, QStringLiteral("E")),
+            typePanel(criteria::contains, w),
+            structurePanel(QStringLiteral("*"), w, QStringLiteral("EEZ")),
+            structurePanel(w.left(1) + u'*' + w.right(1), w.mid(1, 2), QStringLiteral("EAE")),
+        };
+        for (const criteria::Panel &panel : std::as_const(panels))
+            if (!criteria::structurePattern(panel).text.isEmpty())
+                for (const QString &statement : criteria::statements(panel, fc))
+                    out.append({statement});
     }
     return out;
 }
@@ -243,7 +228,7 @@ void TestIndexEquivalence::fixtureStore()
     // And every stored word as an entry.
     BaseMots base(store.location());
     base.open();
-    for (int length = shortestWord; length <= longestWord; ++length) {
+    for (int length = tables::shortest; length <= tables::longest; ++length) {
         LecteurMots reader = base.execute(QStringLiteral("Select mots FROM tab%1").arg(length));
         while (reader.advance())
             entries << reader.word();
@@ -261,7 +246,7 @@ void TestIndexEquivalence::realStore()
                         "CONSTITUERAS", "cha*", "ab??", "A%B", "R_T",    "[AB]",   "élan",    "aujourd'hui"};
     BaseMots base(store);
     base.open();
-    for (int length = shortestWord + 1; length <= longestWord; length += 3) {
+    for (int length = tables::shortest + 1; length <= tables::longest; length += 3) {
         LecteurMots reader = base.execute(QStringLiteral("Select mots FROM tab%1").arg(length));
         for (int row = 0; reader.advance(); ++row)
             if (row % 20011 == 13)
