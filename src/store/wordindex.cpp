@@ -51,8 +51,8 @@ std::optional<TableIndex> readTable(BaseMots &base, const QString &name, const Q
 std::shared_ptr<const WordIndex> WordIndex::build(const StoreLocation &location, const std::atomic<bool> &stop)
 {
     const StoreLocation plain{location.directory, location.fileName, location.password, {}};
-    static const QRegularExpression tableName(QStringLiteral("^tab[1-9][0-9]*$"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    // Not shared between builds, which may run side by side.
+    const QRegularExpression tableName(QStringLiteral("^tab[1-9][0-9]*$"), QRegularExpression::CaseInsensitiveOption);
     QList<std::pair<QString, QString>> tables;
     {
         BaseMots base(plain);
