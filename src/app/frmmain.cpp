@@ -19,6 +19,7 @@
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
 #include "store/storeerror.h"
+#include "store/tables.h"
 #include "ui/aboutwindow.h"
 #include "ui/criteriapanel.h"
 #include "ui/entrybox.h"
@@ -43,11 +44,6 @@
 #include <QWindow>
 
 namespace verbulon {
-
-namespace {
-constexpr int shortestWord = 2;
-constexpr int longestWord = 15;
-} // namespace
 
 FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -104,13 +100,13 @@ void FrmMain::di_Load()
     m_ui.aaa[std::size_t(stored)]->setChecked(true);
     applyTheme(stored);
 
-    for (int length = shortestWord; length <= longestWord; ++length) {
+    for (int length = tables::shortest; length <= tables::longest; ++length) {
         m_ui.Combo1->addItem(QString::number(length));
         m_ui.Combo2->addItem(QString::number(length));
     }
     // Filling the lists picks their first item; the texts shown stay 2 and 15.
-    m_ui.Combo1->setEditText(QString::number(shortestWord));
-    m_ui.Combo2->setEditText(QString::number(longestWord));
+    m_ui.Combo1->setEditText(QString::number(tables::shortest));
+    m_ui.Combo2->setEditText(QString::number(tables::longest));
 
     setOuterSize(compactStartUnits);
     if (const QScreen *screen = QGuiApplication::primaryScreen())

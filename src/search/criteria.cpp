@@ -6,6 +6,7 @@
 #include "search/searchframe.h"
 #include "search/searchsurface.h"
 #include "store/basemots.h"
+#include "store/tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,8 +132,9 @@ LengthRange lengthRange(const QString &lowerText, const QString &upperText, cons
         upper = letters::min(fixed, upper);
     lower = letters::max(fixed, lower);
     // Tables exist for these lengths only.
-    lower = letters::max(lower, shortestWord);
-    upper = letters::min(upper, longestWord);
+    // The words exist for these lengths only; the range is kept between them.
+    lower = letters::max(lower, tables::shortest);
+    upper = letters::min(upper, tables::longest);
     return {qint16(lower), qint16(upper)};
 }
 
@@ -153,7 +155,7 @@ QStringList statements(const Panel &panel, bool excludeConjugated)
 
 QString countText(int words)
 {
-    return QString::number(words) + countUnit;
+    return QString::number(words) + wordsUnit;
 }
 
 void search(SearchSurface &surface, int capacity)

@@ -13,15 +13,10 @@ class SearchSurface;
 namespace criteria {
 
 inline const QString noResult = QStringLiteral("Aucune solution");
-inline const QString countUnit = QStringLiteral(" mot(s)");
 inline const QString listFull =
     QStringLiteral("Impossible d'afficher plus de 32736 mots\r\nVeuillez affiner vos critères SVP");
 // The result list takes this many words of a criteria search and refuses the next one.
 inline constexpr int listCapacity = 32736;
-
-// The words exist for these lengths only; the range is kept between them.
-inline constexpr qint16 shortestWord = 2;
-inline constexpr qint16 longestWord = 15;
 
 // The type filter's text without its single quotes, which would end the statement's quoted text.
 QString withoutQuotes(const QString &text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/tables.h"
+
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -9,14 +11,11 @@
 namespace verbulon::longerwords {
 
 // N+1, pivots and rallonges look for longer words, and the longest stored words have 15 letters.
-constexpr qsizetype longestWord = 15;
+constexpr qsizetype longestWord = tables::longest;
 constexpr qsizetype longestEntry = longestWord - 1;
 
 // The start of the pivot and rallonge statements, before the table's length.
 inline const QString selectAll = QStringLiteral("Select * FROM tab");
-
-// The unit of the count label of N+1 and pivots.
-inline const QString wordsUnit = QStringLiteral(" mot(s)");
 
 // The message that refuses the prepared entry, or empty when it is accepted: a length above
 // longestEntry first, then, when jokerRefused is given, a "?".

@@ -68,7 +68,7 @@ Listing nplusone::listing(const QString &prepared, const QStringList &sortedLine
         return out;
     }
     out.lines = sortedLines;
-    out.countText = QString::number(sortedLines.size()) + longerwords::wordsUnit;
+    out.countText = QString::number(sortedLines.size()) + wordsUnit;
     return out;
 }
 

@@ -46,7 +46,7 @@ Listing pivots::listing(const QString &prepared, const QStringList &sortedWords)
     if (listed == 0)
         out.lines << noResult;
     else
-        out.countText = QString::number(listed) + longerwords::wordsUnit;
+        out.countText = QString::number(listed) + wordsUnit;
     return out;
 }
 

@@ -11,6 +11,9 @@ namespace verbulon {
 class BaseMots;
 class SearchSurface;
 
+// The count label's unit for the searches that count words.
+inline const QString wordsUnit = QStringLiteral(" mot(s)");
+
 // The condition that leaves conjugated verb forms out, appended to a statement.
 inline const QString conjugatedFilter = QStringLiteral(" AND (fc IS NULL OR fc ='0')");
 

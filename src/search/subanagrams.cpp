@@ -43,7 +43,7 @@ Listing subanagrams::listing(qint16 n, const QStringList &sortedWords)
         out.lines << wordIndent + word;
     // The hidden list read one past its end gives an empty word: a last line of blanks.
     out.lines << wordIndent;
-    out.countText = QString::number(sortedWords.size()) + countUnit;
+    out.countText = QString::number(sortedWords.size()) + wordsUnit;
     return out;
 }
 

@@ -21,7 +21,6 @@ inline const QString wordIndent = QStringLiteral("     ");
 inline const QString noResult = QStringLiteral(" aucune solution ");
 inline const QString noResultCountStart = QStringLiteral(" en ");
 inline const QString noResultCountEnd = QStringLiteral(" lettres");
-inline const QString countUnit = QStringLiteral(" mot(s)");
 
 // The letter count read from its box, or the refusal: a count must lie between 2 and the
 // entry's length minus one (the whole entry is the anagram search). The accepted count is
