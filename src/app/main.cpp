@@ -3,10 +3,12 @@
 #include "app/frmmain.h"
 #include "app/translations.h"
 #include "store/datafiles.h"
+#include "store/indexengine.h"
 
 #include <verbulon/config.h>
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -15,10 +17,14 @@ int main(int argc, char *argv[])
     if (!verbulon::installFrenchQtTexts(app))
         qWarning("verbulon: Qt's French translations are missing; standard dialogs stay in English");
     const QString programDirectory = QCoreApplication::applicationDirPath();
+    verbulon::StoreLocation store = verbulon::locateStore(
+        programDirectory, QString::fromLatin1(verbulon::config::storeFileName), verbulon::config::databasePassword);
+    // The searches read the store's in-memory index once it is built; the file until then.
+    store.engine = std::make_shared<verbulon::IndexEngine>();
     verbulon::FrmMain window(
-        verbulon::locateStore(programDirectory, QString::fromLatin1(verbulon::config::storeFileName),
-                              verbulon::config::databasePassword),
-        verbulon::findDataFile(programDirectory, QString::fromLatin1(verbulon::config::helpFileName)));
+        store, verbulon::findDataFile(programDirectory, QString::fromLatin1(verbulon::config::helpFileName)));
     window.show();
+    // Built on worker threads once the window stands, so that start-up does not wait for it.
+    QTimer::singleShot(0, [store] { store.engine->prepare(store); });
     return app.exec();
 }

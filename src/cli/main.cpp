@@ -88,7 +88,11 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "place).\n"
                           "\n"
                           "Les caractères de contrôle (saut de ligne, échappement…) du texte tapé sont écrits\n"
-                          "\\xHH (\\x0A, \\x1B…).\n";
+                          "\\xHH (\\x0A, \\x1B…).\n"
+                          "\n"
+                          "Chaque commande lit le fichier de mots lui-même, sans l'index en mémoire de la\n"
+                          "fenêtre : construire cet index lit toute la base, ce qui coûte autant ou plus\n"
+                          "qu'une recherche, même des plus longues (rallonges de deux lettres).\n";
 
 // Standard output did not reach its destination.
 int outputFailed(QTextStream &err)

@@ -1,8 +1,11 @@
 #include "store/basemots.h"
 
 #include "store/cipher.h"
+#include "store/indexengine.h"
+#include "store/indexmodule.h"
 #include "store/likefunction.h"
 #include "store/storeerror.h"
+#include "store/wordindex.h"
 
 #include <sqlite3.h>
 
@@ -56,7 +59,10 @@ void BaseMots::open()
     if (file.size() == 0 || file.size() % cipher::pageSize != 0)
         throw StoreError(Kind::DamagedFile, damaged(path));
 
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // A connection serves one thread only (a search, or one worker of the index build), so it
+    // needs none of the locks SQLite takes around each call by default.
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         close();
         throw StoreError(Kind::MissingFile,
                          QStringLiteral("Le fichier de mots %1 ne peut pas être lu.").arg(quoted(path)));
@@ -76,15 +82,21 @@ void BaseMots::open()
     // wrong password (or no store at all); any other failure here means a first page that opens
     // and later pages that do not, as in a file cut short.
     rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        return;
-    close();
-    if ((rc & 0xff) != SQLITE_NOTADB)
-        throw StoreError(Kind::DamagedFile, damaged(path));
-    throw StoreError(Kind::WrongPassword,
-                     QStringLiteral("Le fichier de mots %1 ne s'ouvre pas avec le mot de passe de la base "
-                                    "(mot de passe erroné, ou fichier qui n'est pas une base de mots).")
-                         .arg(quoted(path)));
+    if (rc != SQLITE_OK) {
+        close();
+        if ((rc & 0xff) != SQLITE_NOTADB)
+            throw StoreError(Kind::DamagedFile, damaged(path));
+        throw StoreError(Kind::WrongPassword,
+                         QStringLiteral("Le fichier de mots %1 ne s'ouvre pas avec le mot de passe de la base "
+                                        "(mot de passe erroné, ou fichier qui n'est pas une base de mots).")
+                             .arg(quoted(path)));
+    }
+    // Asked once the file has opened with the password, so a failing store fails as before.
+    if (m_location.engine) {
+        m_index = m_location.engine->indexFor(m_location);
+        if (m_index && registerIndexModule(m_db, m_index) != SQLITE_OK)
+            m_index = nullptr;
+    }
 }
 
 void BaseMots::close()
@@ -92,6 +104,22 @@ void BaseMots::close()
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
+    }
+    m_index = nullptr;
+    m_shadowed.clear();
+}
+
+// Only the tables the statement reads get their shadow: creating all fourteen at each open
+// would cost more than most searches.
+void BaseMots::shadowTablesOf(const QString &statement)
+{
+    for (const QString &name : tablesNamed(statement)) {
+        const QString table = name.toLower();
+        if (m_shadowed.contains(table) || !m_index->table(table.toStdString()))
+            continue;
+        if (shadowTable(m_db, table) != SQLITE_OK)
+            throw error(sqlite3_errcode(m_db), statement);
+        m_shadowed << table;
     }
 }
 
@@ -102,6 +130,8 @@ LecteurMots BaseMots::execute(const QString &statement)
     if (!m_db)
         throw StoreError(Kind::BadStatement, QStringLiteral("Le fichier de mots n'est pas ouvert."));
 
+    if (m_index)
+        shadowTablesOf(statement);
     const QByteArray text = statement.toUtf8();
     sqlite3_stmt *prepared = nullptr;
     const char *tail = nullptr;
@@ -209,11 +239,26 @@ QString LecteurMots::column(int index) const
 {
     if (!m_statement || !m_hasRow)
         return {};
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, index));
+    const std::optional<std::string_view> text = utf8(index);
     if (!text)
         throw StoreError(StoreError::Kind::DamagedFile,
                          QStringLiteral("Le fichier de mots contient une ligne sans mot."));
-    return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, index));
+    return QString::fromUtf8(text->data(), qsizetype(text->size()));
+}
+
+std::optional<std::string_view> LecteurMots::utf8(int index) const
+{
+    if (!m_statement || !m_hasRow)
+        return std::nullopt;
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, index));
+    if (!text)
+        return std::nullopt;
+    return std::string_view(text, std::size_t(sqlite3_column_bytes(m_statement, index)));
+}
+
+qint64 LecteurMots::integer(int index) const
+{
+    return m_statement && m_hasRow ? sqlite3_column_int64(m_statement, index) : 0;
 }
 
 void LecteurMots::close()

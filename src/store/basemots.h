@@ -4,6 +4,10 @@
 #include "store/storelocation.h"
 
 #include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -11,6 +15,7 @@ struct sqlite3_stmt;
 namespace verbulon {
 
 class BaseMots;
+class WordIndex;
 
 // Forward-only reader over the rows of one statement. Closes itself when destroyed.
 class LecteurMots
@@ -30,6 +35,10 @@ public:
     QString word() const { return column(0); }
     // Any column of the current row, as text.
     QString column(int index) const;
+    // A column of the current row as the store holds it: UTF-8, none for NULL. Valid until the
+    // reader moves on.
+    std::optional<std::string_view> utf8(int index) const;
+    qint64 integer(int index) const;
     void close();
 
 private:
@@ -46,7 +55,8 @@ private:
 };
 
 // The read-only word store: one table tab2 … tab15 per word length, columns mots and fc.
-// Every failure raises StoreError.
+// Every failure raises StoreError. With an index engine in its location, a statement's tables
+// are read from the in-memory index when it is ready for the file as it stands.
 class BaseMots
 {
 public:
@@ -65,8 +75,13 @@ private:
     // The failure of a statement, named in French.
     StoreError error(int rc, const QString &statement) const;
 
+    void shadowTablesOf(const QString &statement);
+
     StoreLocation m_location;
     sqlite3 *m_db = nullptr;
+    // The in-memory index the statements read, when the engine had it ready at open().
+    std::shared_ptr<const WordIndex> m_index;
+    QStringList m_shadowed; // tables already shadowed on this connection
 };
 
 } // namespace verbulon

@@ -11,12 +11,6 @@ namespace verbulon {
 
 namespace {
 
-std::string_view textOf(sqlite3_value *value)
-{
-    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-    return text ? std::string_view(text, std::size_t(sqlite3_value_bytes(value))) : std::string_view();
-}
-
 void deletePattern(void *pattern)
 {
     delete static_cast<LikePattern *>(pattern);
@@ -30,17 +24,23 @@ void like(sqlite3_context *context, int, sqlite3_value **argv)
         return; // NULL, as SQL wants
     auto *pattern = static_cast<LikePattern *>(sqlite3_get_auxdata(context, 0));
     if (!pattern) {
-        auto owned = std::make_unique<LikePattern>(LikePattern::compile(textOf(argv[0])));
-        const bool matched = owned->matches(textOf(argv[1]));
+        auto owned = std::make_unique<LikePattern>(LikePattern::compile(valueText(argv[0])));
+        const bool matched = owned->matches(valueText(argv[1]));
         // SQLite owns the pattern from here on, and may free it at once.
         sqlite3_set_auxdata(context, 0, owned.release(), deletePattern);
         sqlite3_result_int(context, matched);
         return;
     }
-    sqlite3_result_int(context, pattern->matches(textOf(argv[1])));
+    sqlite3_result_int(context, pattern->matches(valueText(argv[1])));
 }
 
 } // namespace
+
+std::string_view valueText(sqlite3_value *value)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return text ? std::string_view(text, std::size_t(sqlite3_value_bytes(value))) : std::string_view();
+}
 
 int registerLikeFunction(sqlite3 *db)
 {

@@ -1,8 +1,13 @@
 #pragma once
 
-struct sqlite3;
+#include <sqlite3.h>
+
+#include <string_view>
 
 namespace verbulon {
+
+// A value's text as UTF-8, as SQLite converts it; empty for NULL.
+std::string_view valueText(sqlite3_value *value);
 
 // Replaces SQLite's LIKE on the connection by the word store's dialect (see LikePattern).
 // Returns an SQLite result code.

@@ -21,6 +21,8 @@ bool isAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
 }
 
+} // namespace
+
 void foldInto(std::string_view utf8, std::u32string &out)
 {
     out.clear();
@@ -33,8 +35,6 @@ void foldInto(std::string_view utf8, std::u32string &out)
     for (uint c : codePoints)
         out.push_back(foldCase(c));
 }
-
-} // namespace
 
 bool LikePattern::Element::matches(char32_t c) const
 {

@@ -18,7 +18,7 @@ public:
     // The word as UTF-8, as the store hands it over.
     bool matches(std::string_view utf8) const;
 
-private:
+    // One position of the pattern: a character, "_", a "[set]" or "%".
     struct Element
     {
         enum class Kind
@@ -36,6 +36,10 @@ private:
         bool operator==(const Element &other) const = default;
     };
 
+    // The compiled positions, "%%" already merged into "%"; characters folded.
+    const std::vector<Element> &elements() const { return m_elements; }
+
+private:
     // Shapes the searches emit, each with a cheaper test than the general matcher.
     enum class Shape
     {
@@ -61,5 +65,7 @@ private:
 
 // Case folding shared by patterns and words.
 char32_t foldCase(char32_t c);
+// The UTF-8 text as code points, each folded.
+void foldInto(std::string_view utf8, std::u32string &out);
 
 } // namespace verbulon

@@ -5,8 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace verbulon {
+
+class IndexEngine;
 
 // Where a search finds the word store, and who wants to see its statements.
 struct StoreLocation
@@ -19,6 +22,9 @@ struct StoreLocation
     // Every folder the file was looked for in, when it was found in none; the message of a
     // missing store names them.
     QStringList searchedDirectories = {};
+    // When set, the statements are answered from the engine's in-memory index of the file once
+    // it is ready (same statements, same rows); the file is read until then.
+    std::shared_ptr<IndexEngine> engine = {};
 
     QString filePath() const { return QDir(directory).filePath(fileName); }
 };

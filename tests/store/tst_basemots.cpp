@@ -1,5 +1,6 @@
 #include "fixturestore.h"
 #include "store/basemots.h"
+#include "storequery.h"
 
 #include <verbulon/config.h>
 
@@ -13,21 +14,6 @@ using verbulon::StoreLocation;
 using Kind = verbulon::StoreError::Kind;
 
 Q_DECLARE_METATYPE(verbulon::StoreError::Kind)
-
-namespace {
-
-QStringList wordsOf(const StoreLocation &location, const QString &statement)
-{
-    BaseMots base(location);
-    base.open();
-    LecteurMots reader = base.execute(statement);
-    QStringList words;
-    while (reader.advance())
-        words << reader.word();
-    return words;
-}
-
-} // namespace
 
 class TestBaseMots : public QObject
 {
