@@ -10,6 +10,8 @@ build="$here/build"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libsqlcipher-dev
           python3-grammalecte fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-translations-l10n
           poppler-utils desktop-file-utils appstream man-db dpkg-dev file)
+# The tests also build the benchmarks, so that they keep compiling (they are run by hand).
+test_packages=(libbenchmark-dev)
 
 install_missing() {
     local missing=()
@@ -50,8 +52,9 @@ test)
         exit 2
         ;;
     esac
+    packages+=("${test_packages[@]}")
     install_missing
-    configure_and_build "$build" ON
+    configure_and_build "$build" ON -DVERBULON_BUILD_BENCHMARKS=ON
     run_tests "$build"
     if [ "${2:-}" = --sanitizers ]; then
         configure_and_build "$here/build-sanitizers" ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERBULON_SANITIZE=ON
