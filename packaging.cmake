@@ -17,7 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window needs Qt's X11/Wayland platform plugins (loaded, not linked), and draws with the
 # metric-compatible stand-ins of its fonts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
-# Qt's own French texts for the standard dialogs and buttons.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own French texts for the standard dialogs and buttons, and the About window's handwriting face.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-comic-neue")
 
 include(CPack)
