@@ -1,6 +1,7 @@
 #include "wordlist.h"
 
 #include "cli/terminal.h"
+#include "store/letterfold.h"
 #include "store/tables.h"
 
 #include <QIODevice>
@@ -22,22 +23,14 @@ bool isApostrophe(QChar c)
 
 std::optional<QString> normalise(const QString &form)
 {
-    // Decomposed, the accents are marks of their own and can be dropped.
-    const QString decomposed = form.normalized(QString::NormalizationForm_D);
+    const QString folded = letterfold::fold(form);
     QString letters;
-    for (qsizetype i = 0; i < decomposed.size(); ++i) {
-        const QChar c = decomposed.at(i);
-        if (c.category() == QChar::Mark_NonSpacing)
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        const QChar c = folded.at(i);
+        if (isApostrophe(c) && !letters.isEmpty() && letters.back().isLetter() && i + 1 < folded.size() &&
+            folded.at(i + 1).isLetter())
             continue;
-        if (isApostrophe(c) && !letters.isEmpty() && letters.back().isLetter() && i + 1 < decomposed.size() &&
-            decomposed.at(i + 1).isLetter())
-            continue;
-        if (c == u'œ' || c == u'Œ')
-            letters += QStringLiteral("OE");
-        else if (c == u'æ' || c == u'Æ')
-            letters += QStringLiteral("AE");
-        else
-            letters += c.toUpper();
+        letters += c;
     }
     if (!tables::exists(letters.size()))
         return std::nullopt;
