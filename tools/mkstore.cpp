@@ -113,6 +113,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Affiche cette aide."));
     parser.addOption(helpOption);
+    const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Affiche la version."));
+    parser.addOption(versionOption);
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Écrit la base dans FICHIER."),
                                        QStringLiteral("FICHIER"));
     const QCommandLineOption dumpOption(QStringLiteral("dump"), QStringLiteral("Écrit la base FICHIER en liste triée."),
@@ -126,11 +128,18 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (parser.isSet(helpOption)) {
-        // Qt writes its headings in English.
+        // Qt writes its headings in English, and the program by the path it was started with.
         out << parser.helpText()
-                   .replace(QStringLiteral("Usage:"), QStringLiteral("Usage :"))
+                   .replace(QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst(),
+                            QStringLiteral("Usage : verbulon-mkstore"))
+                   .replace(QStringLiteral("[options]"), QStringLiteral("[OPTIONS]"))
                    .replace(QStringLiteral("Options:"), QStringLiteral("Options :"))
                    .replace(QStringLiteral("Arguments:"), QStringLiteral("Arguments :"));
+        return terminal::flushed(out) ? 0 : outputFailed(err);
+    }
+
+    if (parser.isSet(versionOption)) {
+        out << terminal::versionLine("verbulon-mkstore");
         return terminal::flushed(out) ? 0 : outputFailed(err);
     }
 

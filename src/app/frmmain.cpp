@@ -48,7 +48,8 @@ namespace verbulon {
 FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      m_storeLocation(std::move(storeLocation)), m_helpFile(std::move(helpFile))
+      m_storeLocation(std::move(storeLocation)), m_helpFile(std::move(helpFile)),
+      VERSION_COURANTE(QString::fromLatin1(config::version))
 {
     m_ui.setupUi(this);
     m_ui.result->setModel(&m_resultModel);

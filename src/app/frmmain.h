@@ -120,7 +120,7 @@ private:
     StoreLocation m_storeLocation;
     QString m_helpFile;
 
-    const QString VERSION_COURANTE = QStringLiteral("3.00");
+    const QString VERSION_COURANTE; // from the build settings, as every program prints it
     qint16 LARGEUR_REF = 0;
     qint16 HAUTEUR_REF = 0;
     float UNITE_H = 1;

@@ -1,18 +1,53 @@
 // Verbulon: a desktop aid for French letter games.
 
+#include "app/commandline.h"
+#include "app/desktopidentity.h"
 #include "app/frmmain.h"
+#include "app/platformchoice.h"
 #include "app/translations.h"
+#include "cli/terminal.h"
 #include "store/datafiles.h"
 #include "store/indexengine.h"
 
 #include <verbulon/config.h>
 
 #include <QApplication>
+#include <QTextStream>
 #include <QTimer>
+
+namespace {
+
+// Help and version need no display: answered before Qt looks for one.
+int answerRequest(verbulon::StartRequest request)
+{
+    QTextStream out(stdout);
+    out << (request == verbulon::StartRequest::Help ? verbulon::windowHelpText()
+                                                    : verbulon::terminal::versionLine("verbulon"));
+    if (verbulon::terminal::flushed(out))
+        return 0;
+    QTextStream(stderr) << "verbulon : " << verbulon::terminal::outputFailed << '\n';
+    return 3;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const verbulon::StartRequest request = verbulon::startRequest(arguments);
+        request != verbulon::StartRequest::Window)
+        return answerRequest(request);
+
+    const QByteArray platform = verbulon::platformFor(verbulon::currentDisplayEnvironment());
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    // The programs the window starts (browser, mail) choose their own platform.
+    if (!platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    verbulon::setDesktopIdentity();
     QApplication::setStyle(QStringLiteral("Fusion"));
     if (!verbulon::installFrenchQtTexts(app))
         qWarning("verbulon: Qt's French translations are missing; standard dialogs stay in English");

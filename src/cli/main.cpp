@@ -81,6 +81,7 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "                            comme l'impression de la fenêtre (4 colonnes de\n"
                           "                            60 lignes, en capitales)\n"
                           "  -h, --help                affiche cette aide\n"
+                          "  --version                 affiche la version\n"
                           "\n"
                           "Code de sortie : 0 recherche faite, 1 saisie refusée ou liste pleine (message sur\n"
                           "la sortie d'erreur), 2 base de mots inutilisable, 3 sortie standard impossible à\n"
@@ -147,6 +148,9 @@ int main(int argc, char *argv[])
             words << argument; // after the command, everything is its arguments
         } else if (argument == u"-h" || argument == u"--help") {
             out << usage;
+            return terminal::flushed(out) ? 0 : outputFailed(err);
+        } else if (argument == u"--version") {
+            out << terminal::versionLine("verbulon-cli");
             return terminal::flushed(out) ? 0 : outputFailed(err);
         } else if (argument == u"--sans-formes-conjuguees") {
             excludeConjugated = true;

@@ -1,5 +1,7 @@
 #include "cli/terminal.h"
 
+#include <verbulon/config.h>
+
 #include <QTextBoundaryFinder>
 #include <QTextStream>
 
@@ -31,6 +33,11 @@ bool flushed(QTextStream &stream)
 {
     stream.flush();
     return stream.status() == QTextStream::Ok;
+}
+
+QString versionLine(const char *programName)
+{
+    return QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QLatin1String(config::version));
 }
 
 } // namespace verbulon::terminal

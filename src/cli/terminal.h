@@ -18,6 +18,9 @@ QString excerpt(const QString &text, qsizetype characters);
 // (a full disk, a closed pipe, a device that refuses writes).
 bool flushed(QTextStream &stream);
 
+// "verbulon-cli 3.00" and a line break: the program's name and the version the About window shows.
+QString versionLine(const char *programName);
+
 // Told on standard error when standard output could not be written in full.
 inline const QString outputFailed = QStringLiteral("la sortie standard n'a pas pu être écrite en entier "
                                                    "(disque plein ou sortie fermée) : le résultat est incomplet");

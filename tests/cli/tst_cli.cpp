@@ -721,6 +721,7 @@ void TestCli::failedOutput_data()
     QTest::newRow("anagrams") << QStringList{"anagrammes", "arbre"};
     QTest::newRow("a refusal still fails the write") << QStringList{"lettres", "arbre", "2"};
     QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("--version") << QStringList{"--version"};
 }
 
 // Standard output on a full disk: the program says so and ends with its own status.

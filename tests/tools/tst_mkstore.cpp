@@ -147,6 +147,7 @@ void TestMkStore::failedOutput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("--dump") << QStringList{"--dump", "mots.db"};
     QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("--version") << QStringList{"--version"};
 }
 
 // Standard output on a full disk: the program says so and does not end as a success.

@@ -1,0 +1,161 @@
+#include "app/commandline.h"
+#include "app/desktopidentity.h"
+#include "app/platformchoice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+using namespace verbulon;
+
+// What the program settles before it opens its window: the platform, the request of its
+// command line, the names the desktop knows it by.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void platform_data();
+    void platform();
+    void request_data();
+    void request();
+    void answersWithoutDisplay_data();
+    void answersWithoutDisplay();
+    void fullOutput();
+    void desktopEntryNamesTheWindow();
+};
+
+void TestStartup::platform_data()
+{
+    QTest::addColumn<QByteArray>("qtPlatform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("chosen");
+
+    QTest::newRow("X11 session") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland session with XWayland")
+        << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland without XWayland")
+        << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland");
+    QTest::newRow("no display: Qt tells") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("player's wayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
+                                      << QByteArray();
+    QTest::newRow("player's xcb without X11")
+        << QByteArray("xcb") << QByteArray() << QByteArray("wayland-0") << QByteArray();
+    QTest::newRow("player's offscreen") << QByteArray("offscreen") << QByteArray(":0") << QByteArray() << QByteArray();
+}
+
+void TestStartup::platform()
+{
+    QFETCH(QByteArray, qtPlatform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, chosen);
+    QCOMPARE(platformFor({qtPlatform, display, wayland}), chosen);
+}
+
+void TestStartup::request_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<StartRequest>("request");
+
+    QTest::newRow("none") << QStringList() << StartRequest::Window;
+    QTest::newRow("--help") << QStringList{"--help"} << StartRequest::Help;
+    QTest::newRow("-h") << QStringList{"-h"} << StartRequest::Help;
+    QTest::newRow("--version") << QStringList{"--version"} << StartRequest::Version;
+    QTest::newRow("-v") << QStringList{"-v"} << StartRequest::Version;
+    QTest::newRow("after Qt's options") << QStringList{"-platform", "xcb", "--version"} << StartRequest::Version;
+    QTest::newRow("the first wins") << QStringList{"--version", "--help"} << StartRequest::Version;
+    QTest::newRow("Qt's options only") << QStringList{"-platform", "wayland"} << StartRequest::Window;
+    QTest::newRow("after --") << QStringList{"--", "--help"} << StartRequest::Window;
+}
+
+void TestStartup::request()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(StartRequest, request);
+    QCOMPARE(startRequest(arguments), request);
+}
+
+void TestStartup::answersWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("verbulon --version") << "verbulon" << QStringList{"--version"} << "verbulon 3.00";
+    QTest::newRow("verbulon -v") << "verbulon" << QStringList{"-v"} << "verbulon 3.00";
+    QTest::newRow("verbulon --help") << "verbulon" << QStringList{"--help"} << "Usage : verbulon [OPTION]";
+    QTest::newRow("verbulon-cli --version") << "verbulon-cli" << QStringList{"--version"} << "verbulon-cli 3.00";
+    QTest::newRow("verbulon-mkstore --version")
+        << "verbulon-mkstore" << QStringList{"--version"} << "verbulon-mkstore 3.00";
+    QTest::newRow("verbulon-mkstore --help")
+        << "verbulon-mkstore" << QStringList{"--help"} << "Usage : verbulon-mkstore [OPTIONS] [LISTE]";
+}
+
+namespace {
+
+// As `env -i LANG=C`: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
+void startBare(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    QProcessEnvironment bare;
+    bare.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    process.setProcessEnvironment(bare);
+    process.start(QDir(qEnvironmentVariable("VERBULON_BIN_DIR")).filePath(program), arguments);
+}
+
+} // namespace
+
+// Started by its full path, each program still names itself.
+void TestStartup::answersWithoutDisplay()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+
+    QProcess process;
+    startBare(process, program, arguments);
+    QVERIFY(process.waitForFinished());
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    QCOMPARE(out.section(u'\n', 0, 0), firstLine);
+    if (program == u"verbulon" && arguments.constFirst() == u"--help")
+        QVERIFY2(out.contains(QStringLiteral("QT_QPA_PLATFORM")) && out.contains(QStringLiteral("XWayland")),
+                 qPrintable(out));
+}
+
+void TestStartup::fullOutput()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    for (const char *argument : {"--version", "--help"}) {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        startBare(process, QStringLiteral("verbulon"), {QLatin1String(argument)});
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), 3);
+        QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("sortie standard")));
+    }
+}
+
+// Docks and task switchers find the desktop entry by the application's desktop file name (the
+// app_id on Wayland) and by the X11 window class the entry names.
+void TestStartup::desktopEntryNamesTheWindow()
+{
+    const QString entryPath = QStringLiteral(VERBULON_DESKTOP_ENTRY);
+    QSettings entry(entryPath, QSettings::IniFormat);
+    entry.beginGroup(QStringLiteral("Desktop Entry"));
+    setDesktopIdentity();
+    QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"), QFileInfo(entryPath).fileName());
+    QCOMPARE(entry.value(QStringLiteral("StartupWMClass")).toString(), QCoreApplication::applicationName());
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("verbulon"));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
