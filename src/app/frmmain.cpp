@@ -26,6 +26,7 @@
 #include "ui/eventtap.h"
 #include "ui/helpwindow.h"
 #include "ui/picturebox.h"
+#include "ui/windowclip.h"
 
 #include <verbulon/config.h>
 
@@ -240,6 +241,7 @@ void FrmMain::fitToFrame()
 {
     m_fittedFrame = windowFrame();
     setFixedSize(clientSizeFor(m_outerSize, m_fittedFrame));
+    showPanelWithinWindow();
 }
 
 void FrmMain::placeCriteriaPanel(QPoint base)
@@ -247,6 +249,17 @@ void FrmMain::placeCriteriaPanel(QPoint base)
     for (const Placement &place : criteriaPlacement(base))
         if (auto *control = findChild<QWidget *>(place.control))
             control->move(toPixels(float(place.units.x()), UNITE_H), toPixels(float(place.units.y()), UNITE_V));
+    showPanelWithinWindow();
+}
+
+// In the compact layout the panel lies outside the window.
+void FrmMain::showPanelWithinWindow()
+{
+    std::vector<QWidget *> panel;
+    for (const Placement &place : criteriaPlacement(wideBase))
+        if (auto *control = findChild<QWidget *>(place.control))
+            panel.push_back(control);
+    ui::showWithinWindow(*this, panel);
 }
 
 void FrmMain::RCommand1_Click()

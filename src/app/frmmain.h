@@ -111,6 +111,7 @@ private:
     void fitToFrame();
     void windowSystemEvent(const QEvent *event);
     void placeCriteriaPanel(QPoint base);
+    void showPanelWithinWindow();
 
     ui::MainWindowUi m_ui;
     ui::CriteriaPanel *m_criteria = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/mainwindowui.h"
 
+#include "ui/accessiblenames.h"
 #include "ui/checkmarkstyle.h"
 #include "ui/entrylimit.h"
 #include "ui/eventtap.h"
@@ -371,6 +372,8 @@ void MainWindowUi::setupUi(QWidget *window)
     tabOrder.insert(tabOrder.end(), {ChkStructure, ComboType, ChkType, TextType, Button1, Button2});
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    setAccessibleNames(*this);
 }
 
 } // namespace verbulon::ui

@@ -319,9 +319,10 @@ void TestEntryBox::keyboardIntoList_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<bool>("backwards");
+    QTest::addColumn<bool>("wide"); // the criteria panel in the window, where it takes the focus
 
-    QTest::newRow("Tab from the last forbidden letter but one") << "_interdit_5" << false;
-    QTest::newRow("Shift+Tab from Vérifier") << "Rverifier" << true;
+    QTest::newRow("Tab from the last forbidden letter but one") << "_interdit_5" << false << true;
+    QTest::newRow("Shift+Tab from Vérifier") << "Rverifier" << true << false;
 }
 
 // The focus coming into a filled list by the keyboard makes a line current but picks nothing;
@@ -330,7 +331,10 @@ void TestEntryBox::keyboardIntoList()
 {
     QFETCH(QString, from);
     QFETCH(bool, backwards);
+    QFETCH(bool, wide);
 
+    if (wide)
+        QTest::mouseClick(c->RCommand1, Qt::LeftButton);
     listAnagramsOfArbre();
     // Another text than any line of the list would give.
     type(QStringLiteral("xyz"));
