@@ -7,11 +7,12 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$here/build"
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libsqlcipher-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libsqlcipher-dev
           python3-grammalecte fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-translations-l10n
           poppler-utils desktop-file-utils appstream man-db dpkg-dev file)
-# The tests also build the benchmarks, so that they keep compiling (they are run by hand).
-test_packages=(libbenchmark-dev)
+# The tests also build the benchmarks, so that they keep compiling (they are run by hand), and
+# run the real window under XWayland on weston inside Xvfb.
+test_packages=(libbenchmark-dev xvfb weston xwayland xdotool x11-utils)
 
 install_missing() {
     local missing=()

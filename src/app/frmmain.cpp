@@ -229,7 +229,7 @@ void FrmMain::setOuterPixels(int width, int height)
 QMargins FrmMain::windowFrame() const
 {
     const QWindow *handle = windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    return handle ? frameOf(*handle) : QMargins();
 }
 
 QSize FrmMain::outerPixels() const

@@ -1,5 +1,9 @@
 #include "app/windowframe.h"
 
+#include "app/x11frameextents.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 #include <algorithm>
 
 namespace verbulon {
@@ -8,6 +12,19 @@ QSize clientSizeFor(QSize outer, QMargins frame)
 {
     const QSize client = outer.shrunkBy(frame);
     return {std::max(client.width(), 1), std::max(client.height(), 1)};
+}
+
+QMargins frameToCount(QMargins measured, bool x11, std::optional<QMargins> stated)
+{
+    if (!x11)
+        return measured;
+    return stated.value_or(QMargins());
+}
+
+QMargins frameOf(const QWindow &window)
+{
+    const bool x11 = QGuiApplication::platformName() == u"xcb";
+    return frameToCount(window.frameMargins(), x11, x11 ? statedFrameExtents(window) : std::nullopt);
 }
 
 } // namespace verbulon

@@ -2,6 +2,9 @@
 
 #include <QMargins>
 #include <QSize>
+#include <optional>
+
+class QWindow;
 
 namespace verbulon {
 
@@ -9,5 +12,15 @@ namespace verbulon {
 // around the client area. The client area that gives the outer size with the frame as the window
 // system reports it (none on a bare X server or offscreen), at least one pixel each way.
 QSize clientSizeFor(QSize outer, QMargins frame);
+
+// The frame to count around the client area. An X11 window manager states its frame in
+// _NET_FRAME_EXTENTS; when it does not (weston's, for XWayland windows), Qt measures the window
+// the manager put around the client, and that one also holds the invisible shadow: no frame is
+// assumed then rather than a shadow counted as frame. Elsewhere (Wayland, offscreen) Qt's own
+// measure holds.
+QMargins frameToCount(QMargins measured, bool x11, std::optional<QMargins> stated);
+
+// The frame of a window on screen by the rule above.
+QMargins frameOf(const QWindow &window);
 
 } // namespace verbulon

@@ -4,10 +4,12 @@
 #include "app/windowframe.h"
 
 #include <QtTest>
+#include <optional>
 
 using namespace verbulon;
 
 Q_DECLARE_METATYPE(verbulon::Layout)
+Q_DECLARE_METATYPE(std::optional<QMargins>)
 
 class TestLayout : public QObject
 {
@@ -21,6 +23,8 @@ private slots:
     void placementAt120Dpi();
     void clientSizes_data();
     void clientSizes();
+    void countedFrame_data();
+    void countedFrame();
     void themesShareRows();
 };
 
@@ -113,6 +117,35 @@ void TestLayout::clientSizes()
     QFETCH(QMargins, frame);
     QFETCH(QSize, client);
     QCOMPARE(clientSizeFor(outer, frame), client);
+}
+
+void TestLayout::countedFrame_data()
+{
+    QTest::addColumn<QMargins>("measured"); // Qt's measure of the window around the client
+    QTest::addColumn<bool>("x11");
+    QTest::addColumn<std::optional<QMargins>>("stated"); // _NET_FRAME_EXTENTS
+    QTest::addColumn<QMargins>("counted");
+
+    const QMargins shadowed(38, 59, 38, 38); // weston's frame window, its shadow included
+    const QMargins openbox(1, 22, 1, 5);
+    QTest::newRow("X11, extents stated") << openbox << true << std::optional<QMargins>(openbox) << openbox;
+    QTest::newRow("X11, extents stated, Qt's measure stale")
+        << QMargins() << true << std::optional<QMargins>(openbox) << openbox;
+    QTest::newRow("X11, no extents: the shadow is not frame")
+        << shadowed << true << std::optional<QMargins>() << QMargins();
+    QTest::newRow("X11, no window manager") << QMargins() << true << std::optional<QMargins>() << QMargins();
+    QTest::newRow("Wayland: Qt's own title bar")
+        << QMargins(0, 30, 0, 0) << false << std::optional<QMargins>() << QMargins(0, 30, 0, 0);
+    QTest::newRow("offscreen") << QMargins() << false << std::optional<QMargins>() << QMargins();
+}
+
+void TestLayout::countedFrame()
+{
+    QFETCH(QMargins, measured);
+    QFETCH(bool, x11);
+    QFETCH(std::optional<QMargins>, stated);
+    QFETCH(QMargins, counted);
+    QCOMPARE(frameToCount(measured, x11, stated), counted);
 }
 
 // Within a theme the six criteria-panel labels share one colour; themes 1 and 4 differ only in
