@@ -11,8 +11,8 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev li
           python3-grammalecte fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-translations-l10n
           poppler-utils desktop-file-utils appstream man-db dpkg-dev file)
 # The tests also build the benchmarks, so that they keep compiling (they are run by hand), and
-# run the real window under XWayland on weston inside Xvfb.
-test_packages=(libbenchmark-dev xvfb weston xwayland xdotool x11-utils)
+# run the real window on weston: under XWayland inside Xvfb, and on Qt's Wayland platform.
+test_packages=(libbenchmark-dev xvfb weston xwayland xdotool x11-utils qt6-wayland)
 
 install_missing() {
     local missing=()

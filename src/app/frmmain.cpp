@@ -152,6 +152,9 @@ void FrmMain::windowSystemEvent(const QEvent *event)
     const QEvent::Type type = event->type();
     if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) && windowFrame() != m_fittedFrame)
         fitToFrame();
+    // A size the window did not choose (a border dragged under Wayland) gives way to its own.
+    else if (type == QEvent::Resize && size() != minimumSize() && !isImposedState(windowState()))
+        fitToFrame();
     // A failure of the first query is told over the window: the expose paints it once this
     // returns, the message box comes after.
     if (type == QEvent::Expose && windowHandle()->isExposed() && !m_firstQueryFailure.isEmpty())
@@ -165,6 +168,9 @@ void FrmMain::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         di_Activated();
+    // The window has one size per layout: maximised by the desktop, it comes back to it.
+    if (event->type() == QEvent::WindowStateChange && isImposedState(windowState()))
+        QMetaObject::invokeMethod(this, &QWidget::showNormal, Qt::QueuedConnection);
 }
 
 void FrmMain::di_Activated()
@@ -240,7 +246,7 @@ QSize FrmMain::outerPixels() const
 void FrmMain::fitToFrame()
 {
     m_fittedFrame = windowFrame();
-    setFixedSize(clientSizeFor(m_outerSize, m_fittedFrame));
+    holdClientSize(*this, clientSizeFor(m_outerSize, m_fittedFrame));
     showPanelWithinWindow();
 }
 

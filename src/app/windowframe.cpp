@@ -3,6 +3,7 @@
 #include "app/x11frameextents.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
@@ -25,6 +26,23 @@ QMargins frameOf(const QWindow &window)
 {
     const bool x11 = QGuiApplication::platformName() == u"xcb";
     return frameToCount(window.frameMargins(), x11, x11 ? statedFrameExtents(window) : std::nullopt);
+}
+
+void holdClientSize(QWidget &window, QSize client)
+{
+    if (!QGuiApplication::platformName().startsWith(u"wayland")) {
+        window.setFixedSize(client);
+        return;
+    }
+    window.setMinimumSize(client);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!isImposedState(window.windowState()))
+        window.resize(client);
+}
+
+bool isImposedState(Qt::WindowStates states)
+{
+    return states & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 } // namespace verbulon

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <optional>
 
+class QWidget;
 class QWindow;
 
 namespace verbulon {
@@ -22,5 +23,15 @@ QMargins frameToCount(QMargins measured, bool x11, std::optional<QMargins> state
 
 // The frame of a window on screen by the rule above.
 QMargins frameOf(const QWindow &window);
+
+// Holds a top-level window at the client size. It is fixed at that size, except under Wayland:
+// a compositor may maximise even a fixed window (weston does, from Qt's own title bar) and ends
+// the program when its surface keeps its size. There the size is only the window's minimum, so
+// that it can follow the compositor for a moment; the window then restores itself to it.
+void holdClientSize(QWidget &window, QSize client);
+
+// Whether the window shows at a size the compositor imposed (maximised, full screen), which it
+// gives up at once for the size it holds.
+bool isImposedState(Qt::WindowStates states);
 
 } // namespace verbulon

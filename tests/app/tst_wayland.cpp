@@ -1,0 +1,65 @@
+#include "app/frmmain.h"
+#include "fixturestore.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+using namespace verbulon;
+
+// The window on a Wayland compositor (wayland-session.sh starts one and runs this test in it).
+class TestWayland : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void maximiseComesBack_data();
+    void maximiseComesBack();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestWayland::initTestCase()
+{
+    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+        QSKIP("not on a Wayland compositor: tests/app/wayland-session.sh runs this test in weston");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home.path());
+}
+
+void TestWayland::maximiseComesBack_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+// As the maximise button of Qt's title bar asks the compositor. Weston obeys even for a window
+// of fixed size, and ends a client whose surface then keeps its size.
+void TestWayland::maximiseComesBack()
+{
+    QFETCH(Qt::WindowState, state);
+    const FixtureStore store;
+    FrmMain window(store.location(), QString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Outer sizes: Qt draws the title bar, within the window's surface.
+    const QSize client = window.size();
+    QCOMPARE(window.frameGeometry().size(), QSize(371, 287));
+
+    window.windowHandle()->setWindowStates(state);
+    // The compositor's answers come and go; a protocol error would end this process here.
+    QTest::qWait(1000);
+    QTRY_COMPARE(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowStates());
+    QTRY_COMPARE(window.size(), client);
+    // The layout toggle still reads its layout from the size.
+    QTest::mouseClick(window.controls().RCommand1, Qt::LeftButton);
+    QTRY_COMPARE(window.frameGeometry().size(), QSize(738, 287));
+}
+
+QTEST_MAIN(TestWayland)
+#include "tst_wayland.moc"
