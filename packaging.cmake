@@ -14,10 +14,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_VENDOR} <${VERBULON_SUPPORT_EMAIL}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window needs Qt's X11/Wayland platform plugins (loaded, not linked), and draws with the
-# metric-compatible stand-ins of its fonts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+# The window opens through Qt's X11 platform plugin when the player chooses none: libqt6gui6 holds
+# it, and dpkg-shlibdeps already lists that library. The window draws with the metric-compatible
+# stand-ins of its fonts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 # Qt's own French texts for the standard dialogs and buttons, and the About window's handwriting face.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-comic-neue")
+# Qt's Wayland platform, for a player who asks for it (QT_QPA_PLATFORM=wayland) or has no X server.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 
 include(CPack)
