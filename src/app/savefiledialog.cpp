@@ -1,5 +1,7 @@
 #include "app/savefiledialog.h"
 
+#include "app/dialogchoice.h"
+
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <optional>
@@ -30,6 +32,8 @@ QFileDialog &SaveFileDialog::dialog()
         m_dialog = std::make_unique<QFileDialog>(m_parent);
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setFileMode(QFileDialog::AnyFile);
+        m_dialog->setOption(QFileDialog::DontUseNativeDialog,
+                            !desktopDialogSpeaksFrench(currentLanguageEnvironment(), gtkFrenchTextsInstalled()));
         QObject::connect(
             m_dialog.get(), &QFileDialog::filterSelected, m_dialog.get(),
             [dialog = m_dialog.get()](const QString &type) { dialog->setDefaultSuffix(extensionOf(type)); });

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/desktopidentity.h"
+#include "app/dialogchoice.h"
 #include "app/platformchoice.h"
 
 #include <QDir>
@@ -12,8 +13,8 @@
 
 using namespace verbulon;
 
-// What the program settles before it opens its window: the platform, the request of its
-// command line, the names the desktop knows it by.
+// What the program settles from its environment and command line: the platform, the request of
+// its command line, the names the desktop knows it by, whose file dialog it shows.
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ private slots:
     void answersWithoutDisplay();
     void fullOutput();
     void desktopEntryNamesTheWindow();
+    void desktopDialog_data();
+    void desktopDialog();
 };
 
 void TestStartup::platform_data()
@@ -155,6 +158,35 @@ void TestStartup::desktopEntryNamesTheWindow()
     QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"), QFileInfo(entryPath).fileName());
     QCOMPARE(entry.value(QStringLiteral("StartupWMClass")).toString(), QCoreApplication::applicationName());
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("verbulon"));
+}
+
+void TestStartup::desktopDialog_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("locale"); // in force for messages
+    QTest::addColumn<bool>("gtkFrench");
+    QTest::addColumn<bool>("desktops");
+
+    const QByteArray none;
+    QTest::newRow("French session") << none << QByteArray("fr_FR.UTF-8") << true << true;
+    QTest::newRow("Canadian French") << none << QByteArray("fr_CA.utf8") << true << true;
+    QTest::newRow("French session, GTK's French missing") << none << QByteArray("fr_FR.UTF-8") << false << false;
+    QTest::newRow("C: LANG=C, or a French locale not installed") << none << QByteArray("C") << true << false;
+    QTest::newRow("C.UTF-8") << none << QByteArray("C.UTF-8") << true << false;
+    QTest::newRow("English session") << none << QByteArray("en_GB.UTF-8") << true << false;
+    QTest::newRow("English session, French in LANGUAGE")
+        << QByteArray("fr") << QByteArray("en_GB.UTF-8") << true << false;
+    QTest::newRow("English first in LANGUAGE") << QByteArray("en:fr") << QByteArray("fr_FR.UTF-8") << true << false;
+    QTest::newRow("French first in LANGUAGE") << QByteArray("fr_BE:en") << QByteArray("fr_BE.UTF-8") << true << true;
+}
+
+void TestStartup::desktopDialog()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, locale);
+    QFETCH(bool, gtkFrench);
+    QFETCH(bool, desktops);
+    QCOMPARE(desktopDialogSpeaksFrench({language, locale}, gtkFrench), desktops);
 }
 
 QTEST_MAIN(TestStartup)
