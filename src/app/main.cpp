@@ -8,6 +8,7 @@
 #include "cli/terminal.h"
 #include "store/datafiles.h"
 #include "store/indexengine.h"
+#include "ui/dialogtitles.h"
 
 #include <verbulon/config.h>
 
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
         qunsetenv("QT_QPA_PLATFORM");
     verbulon::setDesktopIdentity();
     QApplication::setStyle(QStringLiteral("Fusion"));
+    verbulon::ui::keepDialogTitlesWhole();
     if (!verbulon::installFrenchQtTexts(app))
         qWarning("verbulon: Qt's French translations are missing; standard dialogs stay in English");
     const QString programDirectory = QCoreApplication::applicationDirPath();

@@ -1,7 +1,10 @@
 #include "app/frmmain.h"
 #include "fixturestore.h"
+#include "ui/dialogtitles.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,6 +22,8 @@ private slots:
     void initTestCase();
     void maximiseComesBack_data();
     void maximiseComesBack();
+    void messageTitleWhole_data();
+    void messageTitleWhole();
 
 private:
     QTemporaryDir m_home;
@@ -29,6 +34,7 @@ void TestWayland::initTestCase()
     if (!QGuiApplication::platformName().startsWith(u"wayland"))
         QSKIP("not on a Wayland compositor: tests/app/wayland-session.sh runs this test in weston");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home.path());
+    ui::keepDialogTitlesWhole();
 }
 
 void TestWayland::maximiseComesBack_data()
@@ -59,6 +65,28 @@ void TestWayland::maximiseComesBack()
     // The layout toggle still reads its layout from the size.
     QTest::mouseClick(window.controls().RCommand1, Qt::LeftButton);
     QTRY_COMPARE(window.frameGeometry().size(), QSize(738, 287));
+}
+
+void TestWayland::messageTitleWhole_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("printing an empty list") << "Imprimer"
+                                            << "La liste est vide !";
+    QTest::newRow("exporting an empty list") << "Exporter dans un fichier"
+                                             << "Aucun mot à importer";
+}
+
+// A short text under a longer title: Qt's title bar would cut the title.
+void TestWayland::messageTitleWhole()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY2(box.width() >= ui::titleBarWidth(title, QFontMetrics(QGuiApplication::font())),
+                 qPrintable(QString::number(box.width())));
 }
 
 QTEST_MAIN(TestWayland)

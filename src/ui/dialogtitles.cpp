@@ -1,0 +1,63 @@
+#include "ui/dialogtitles.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QTimer>
+
+namespace verbulon::ui {
+
+namespace {
+
+// Qt's title bar (its "bradient" decoration): three buttons 18 pixels wide, 5 apart and 8 from
+// the right edge; the centred title keeps clear of them, and of the icon as far on the left.
+constexpr int buttonsWidth = 3 * 18 + 3 * 5 + 8;
+
+void widenToTitle(QDialog &dialog)
+{
+    const int needed = titleBarWidth(dialog.windowTitle(), QFontMetrics(QGuiApplication::font()));
+    if (dialog.width() >= needed)
+        return;
+    // A message box sizes itself again from its layout at every change: its buttons' row is
+    // what widens it.
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    if (buttons && dialog.layout()) {
+        const QMargins margins = dialog.layout()->contentsMargins();
+        buttons->setMinimumWidth(needed - margins.left() - margins.right());
+    } else {
+        dialog.setMinimumWidth(needed);
+    }
+}
+
+class TitleWidthKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isWindow())
+            // After the dialog's own sizing, which a message box does as it shows.
+            QTimer::singleShot(0, dialog, [dialog] { widenToTitle(*dialog); });
+        return false;
+    }
+};
+
+} // namespace
+
+int titleBarWidth(const QString &title, const QFontMetrics &titleFont)
+{
+    return titleFont.horizontalAdvance(title) + 2 * buttonsWidth;
+}
+
+void keepDialogTitlesWhole()
+{
+    if (QGuiApplication::platformName().startsWith(u"wayland"))
+        qApp->installEventFilter(new TitleWidthKeeper(qApp));
+}
+
+} // namespace verbulon::ui
