@@ -13,12 +13,14 @@ namespace verbulon::ui {
 namespace {
 
 // Qt's title bar (its "bradient" decoration): three buttons 18 pixels wide, 5 apart and 8 from
-// the right edge; the centred title keeps clear of them, and of the icon as far on the left.
+// the right edge; the title, 14 pixels high and centred over the whole width, keeps clear of
+// them, and of the icon as far on the left.
 constexpr int buttonsWidth = 3 * 18 + 3 * 5 + 8;
+constexpr int titlePixels = 14;
 
 void widenToTitle(QDialog &dialog)
 {
-    const int needed = titleBarWidth(dialog.windowTitle(), QFontMetrics(QGuiApplication::font()));
+    const int needed = titleBarWidth(dialog.windowTitle());
     if (dialog.width() >= needed)
         return;
     // A message box sizes itself again from its layout at every change: its buttons' row is
@@ -49,9 +51,11 @@ public:
 
 } // namespace
 
-int titleBarWidth(const QString &title, const QFontMetrics &titleFont)
+int titleBarWidth(const QString &title)
 {
-    return titleFont.horizontalAdvance(title) + 2 * buttonsWidth;
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(titlePixels);
+    return QFontMetrics(font).horizontalAdvance(title) + 2 * buttonsWidth;
 }
 
 void keepDialogTitlesWhole()

@@ -2,7 +2,6 @@
 #include "fixturestore.h"
 #include "ui/dialogtitles.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -85,8 +84,7 @@ void TestWayland::messageTitleWhole()
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTRY_VERIFY2(box.width() >= ui::titleBarWidth(title, QFontMetrics(QGuiApplication::font())),
-                 qPrintable(QString::number(box.width())));
+    QTRY_VERIFY2(box.width() >= ui::titleBarWidth(title), qPrintable(QString::number(box.width())));
 }
 
 QTEST_MAIN(TestWayland)
