@@ -15,6 +15,12 @@ StartRequest startRequest(const QStringList &arguments)
     return StartRequest::Window;
 }
 
+QString platformOption(const QStringList &arguments)
+{
+    const qsizetype option = arguments.indexOf(QStringLiteral("-platform"));
+    return option >= 0 ? arguments.value(option + 1) : QString();
+}
+
 QString windowHelpText()
 {
     return QStringLiteral("Usage : verbulon [OPTION]\n"

@@ -16,7 +16,16 @@ enum class StartRequest
 // version wins.
 StartRequest startRequest(const QStringList &arguments);
 
+// The platform named by Qt's own -platform option, empty without one.
+QString platformOption(const QStringList &arguments);
+
 // The French text of verbulon --help.
 QString windowHelpText();
+
+// Told when no display can show the window and the player chose no platform.
+inline const QString noDisplayMessage =
+    QStringLiteral("verbulon : aucun affichage pour ouvrir la fenêtre : aucun serveur X ne répond (DISPLAY) et\n"
+                   "aucun compositeur Wayland n'est donné (WAYLAND_DISPLAY). QT_QPA_PLATFORM choisit une\n"
+                   "autre plateforme de Qt ; voir verbulon --help.\n");
 
 } // namespace verbulon

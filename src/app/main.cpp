@@ -41,12 +41,17 @@ int main(int argc, char *argv[])
         request != verbulon::StartRequest::Window)
         return answerRequest(request);
 
-    const QByteArray platform = verbulon::platformFor(verbulon::currentDisplayEnvironment());
-    if (!platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform);
+    const verbulon::PlatformChoice platform =
+        verbulon::platformFor(verbulon::currentDisplayEnvironment(verbulon::platformOption(arguments).toLocal8Bit()));
+    if (platform.noDisplay) {
+        QTextStream(stderr) << verbulon::noDisplayMessage;
+        return 1;
+    }
+    if (!platform.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.platform);
     QApplication app(argc, argv);
     // The programs the window starts (browser, mail) choose their own platform.
-    if (!platform.isEmpty())
+    if (!platform.platform.isEmpty())
         qunsetenv("QT_QPA_PLATFORM");
     verbulon::setDesktopIdentity();
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -1,24 +1,39 @@
 #include "app/platformchoice.h"
 
 #include <QtGlobal>
+#include <xcb/xcb.h>
 
 namespace verbulon {
 
-DisplayEnvironment currentDisplayEnvironment()
+namespace {
+
+bool x11ServerAnswers()
 {
-    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
 }
 
-QByteArray platformFor(const DisplayEnvironment &environment)
+} // namespace
+
+DisplayEnvironment currentDisplayEnvironment(const QByteArray &platformOption)
+{
+    const QByteArray chosen = platformOption.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformOption;
+    return {chosen, qgetenv("WAYLAND_DISPLAY"), chosen.isEmpty() && x11ServerAnswers()};
+}
+
+PlatformChoice platformFor(const DisplayEnvironment &environment)
 {
     if (!environment.qtPlatform.isEmpty())
         return {};
-    // Qt's X11 platform gives way to the next name when it cannot reach the X server.
-    if (!environment.x11Display.isEmpty())
-        return QByteArrayLiteral("xcb;wayland");
+    if (environment.x11Answers)
+        return {QByteArrayLiteral("xcb")};
     if (!environment.waylandDisplay.isEmpty())
-        return QByteArrayLiteral("wayland");
-    return {};
+        return {QByteArrayLiteral("wayland")};
+    return {{}, true};
 }
 
 } // namespace verbulon

@@ -7,17 +7,23 @@ namespace verbulon {
 // What the environment says about the displays the window could use.
 struct DisplayEnvironment
 {
-    QByteArray qtPlatform;     // QT_QPA_PLATFORM: the player's own choice
-    QByteArray x11Display;     // DISPLAY
+    QByteArray qtPlatform;     // the player's own choice: Qt's -platform option, else QT_QPA_PLATFORM
     QByteArray waylandDisplay; // WAYLAND_DISPLAY
+    bool x11Answers = false;   // the X server that DISPLAY names accepts a connection
 };
 
-DisplayEnvironment currentDisplayEnvironment();
+// The environment of the program; the X server is asked only when the player chose no platform.
+// platformOption: the value of Qt's -platform option on the command line, if any.
+DisplayEnvironment currentDisplayEnvironment(const QByteArray &platformOption);
 
-// The Qt platform to ask for, as a QT_QPA_PLATFORM value (Qt tries its names in turn); empty to
-// leave the choice to the player or to Qt. The window sets its outer size and its place, which
-// X11 honours and Wayland does not: X11 comes first (XWayland in a Wayland session), Wayland
-// only when no X server answers.
-QByteArray platformFor(const DisplayEnvironment &environment);
+struct PlatformChoice
+{
+    QByteArray platform;    // for QT_QPA_PLATFORM; empty: the player's own choice stands
+    bool noDisplay = false; // neither an X server nor a Wayland compositor to open the window on
+};
+
+// The window sets its outer size and its place, which X11 honours and Wayland does not: X11
+// comes first (XWayland in a Wayland session), Wayland only when no X server answers.
+PlatformChoice platformFor(const DisplayEnvironment &environment);
 
 } // namespace verbulon

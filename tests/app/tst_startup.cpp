@@ -24,9 +24,12 @@ private slots:
     void platform();
     void request_data();
     void request();
+    void platformOptionOfQt_data();
+    void platformOptionOfQt();
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
     void fullOutput();
+    void windowWithoutDisplay();
     void desktopEntryNamesTheWindow();
     void desktopDialog_data();
     void desktopDialog();
@@ -35,30 +38,32 @@ private slots:
 void TestStartup::platform_data()
 {
     QTest::addColumn<QByteArray>("qtPlatform");
-    QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<bool>("x11Answers");
     QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<bool>("noDisplay");
 
-    QTest::newRow("X11 session") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland session with XWayland")
-        << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland without XWayland")
-        << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland");
-    QTest::newRow("no display: Qt tells") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
-    QTest::newRow("player's wayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
-                                      << QByteArray();
-    QTest::newRow("player's xcb without X11")
-        << QByteArray("xcb") << QByteArray() << QByteArray("wayland-0") << QByteArray();
-    QTest::newRow("player's offscreen") << QByteArray("offscreen") << QByteArray(":0") << QByteArray() << QByteArray();
+    const QByteArray none;
+    const QByteArray wayland("wayland-0");
+    QTest::newRow("X11 session") << none << none << true << QByteArray("xcb") << false;
+    QTest::newRow("Wayland session with XWayland") << none << wayland << true << QByteArray("xcb") << false;
+    QTest::newRow("Wayland, the X server silent") << none << wayland << false << QByteArray("wayland") << false;
+    QTest::newRow("no display") << none << none << false << none << true;
+    QTest::newRow("player's wayland") << QByteArray("wayland") << wayland << true << none << false;
+    QTest::newRow("player's xcb") << QByteArray("xcb") << wayland << false << none << false;
+    QTest::newRow("player's offscreen, no display") << QByteArray("offscreen") << none << false << none << false;
 }
 
 void TestStartup::platform()
 {
     QFETCH(QByteArray, qtPlatform);
-    QFETCH(QByteArray, display);
     QFETCH(QByteArray, wayland);
+    QFETCH(bool, x11Answers);
     QFETCH(QByteArray, chosen);
-    QCOMPARE(platformFor({qtPlatform, display, wayland}), chosen);
+    QFETCH(bool, noDisplay);
+    const PlatformChoice choice = platformFor({qtPlatform, wayland, x11Answers});
+    QCOMPARE(choice.platform, chosen);
+    QCOMPARE(choice.noDisplay, noDisplay);
 }
 
 void TestStartup::request_data()
@@ -82,6 +87,23 @@ void TestStartup::request()
     QFETCH(QStringList, arguments);
     QFETCH(StartRequest, request);
     QCOMPARE(startRequest(arguments), request);
+}
+
+void TestStartup::platformOptionOfQt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("none") << QStringList() << QString();
+    QTest::newRow("-platform wayland") << QStringList{"-platform", "wayland"} << "wayland";
+    QTest::newRow("among others") << QStringList{"-style", "Fusion", "-platform", "offscreen"} << "offscreen";
+    QTest::newRow("without its value") << QStringList{"-platform"} << QString();
+}
+
+void TestStartup::platformOptionOfQt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QCOMPARE(platformOption(arguments), platform);
 }
 
 void TestStartup::answersWithoutDisplay_data()
@@ -145,6 +167,16 @@ void TestStartup::fullOutput()
         QCOMPARE(process.exitCode(), 3);
         QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("sortie standard")));
     }
+}
+
+void TestStartup::windowWithoutDisplay()
+{
+    QProcess process;
+    startBare(process, QStringLiteral("verbulon"), {});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), noDisplayMessage);
 }
 
 // Docks and task switchers find the desktop entry by the application's desktop file name (the
