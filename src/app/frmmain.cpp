@@ -230,6 +230,13 @@ void FrmMain::setOuterPixels(int width, int height)
 {
     m_outerSize = {width, height};
     fitToFrame();
+    // Grown by the layout toggle, the window keeps the criteria panel on the screen (where the
+    // desktop lets it place itself: not under Wayland).
+    if (const QScreen *screen = this->screen(); screen && isVisible()) {
+        const QPoint place = placeWithin(QRect(pos(), m_outerSize), screen->availableGeometry());
+        if (place != pos())
+            move(place);
+    }
 }
 
 QMargins FrmMain::windowFrame() const

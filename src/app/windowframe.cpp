@@ -28,6 +28,13 @@ QMargins frameOf(const QWindow &window)
     return frameToCount(window.frameMargins(), x11, x11 ? statedFrameExtents(window) : std::nullopt);
 }
 
+QPoint placeWithin(QRect outer, QRect available)
+{
+    const int left = std::max(std::min(outer.left(), available.right() + 1 - outer.width()), available.left());
+    const int top = std::max(std::min(outer.top(), available.bottom() + 1 - outer.height()), available.top());
+    return {left, top};
+}
+
 void holdClientSize(QWidget &window, QSize client)
 {
     if (!QGuiApplication::platformName().startsWith(u"wayland")) {

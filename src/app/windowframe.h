@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <optional>
 
@@ -23,6 +25,11 @@ QMargins frameToCount(QMargins measured, bool x11, std::optional<QMargins> state
 
 // The frame of a window on screen by the rule above.
 QMargins frameOf(const QWindow &window);
+
+// Where a window whose outer rectangle is `outer` goes so that it lies on the screen's free area:
+// moved left and up as little as needed, never past the area's left or top edge (a window larger
+// than the area keeps its top-left corner in it).
+QPoint placeWithin(QRect outer, QRect available);
 
 // Holds a top-level window at the client size. It is fixed at that size, except under Wayland:
 // a compositor may maximise even a fixed window (weston does, from Qt's own title bar) and ends

@@ -25,6 +25,8 @@ private slots:
     void clientSizes();
     void countedFrame_data();
     void countedFrame();
+    void keptOnScreen_data();
+    void keptOnScreen();
     void themesShareRows();
 };
 
@@ -146,6 +148,27 @@ void TestLayout::countedFrame()
     QFETCH(std::optional<QMargins>, stated);
     QFETCH(QMargins, counted);
     QCOMPARE(frameToCount(measured, x11, stated), counted);
+}
+
+void TestLayout::keptOnScreen_data()
+{
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QPoint>("place");
+
+    // A screen of 1024 × 768 under a panel 24 high.
+    QTest::newRow("fits: stays") << QRect(100, 100, 738, 287) << QPoint(100, 100);
+    QTest::newRow("wide layout past the right edge") << QRect(327, 240, 738, 287) << QPoint(286, 240);
+    QTest::newRow("tall layout past the bottom") << QRect(327, 400, 371, 540) << QPoint(327, 228);
+    QTest::newRow("touching the edges") << QRect(286, 228, 738, 540) << QPoint(286, 228);
+    QTest::newRow("larger than the screen: top-left corner on it") << QRect(500, 500, 1100, 900) << QPoint(0, 24);
+    QTest::newRow("above the panel") << QRect(10, 0, 371, 287) << QPoint(10, 24);
+}
+
+void TestLayout::keptOnScreen()
+{
+    QFETCH(QRect, outer);
+    QFETCH(QPoint, place);
+    QCOMPARE(placeWithin(outer, QRect(0, 24, 1024, 744)), place);
 }
 
 // Within a theme the six criteria-panel labels share one colour; themes 1 and 4 differ only in
