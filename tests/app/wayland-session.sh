@@ -28,4 +28,7 @@ for ((i = 0; i < 100; i++)); do
 done
 [ -S "$XDG_RUNTIME_DIR/verbulon-test" ] || { echo "weston ne démarre pas"; cat "$work/weston.log"; exit 1; }
 
-env -u DISPLAY WAYLAND_DISPLAY=verbulon-test QT_QPA_PLATFORM=wayland "$program"
+# In a sanitized build, LeakSanitizer finds at exit what libwayland-client and the drivers it
+# loads keep until then: not the program's, whose leaks the other tests look for offscreen.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    env -u DISPLAY WAYLAND_DISPLAY=verbulon-test QT_QPA_PLATFORM=wayland "$program"
