@@ -1,9 +1,13 @@
 #include "app/frmmain.h"
 #include "fixturestore.h"
+#include "ui/aboutwindow.h"
 #include "ui/picturebox.h"
+
+#include <verbulon/config.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -32,6 +36,7 @@ private slots:
     void widerLayoutShowsThePanel();
     void picturesPressLikeAClick_data();
     void picturesPressLikeAClick();
+    void aboutWindowLinks();
 
 private:
     QAccessibleInterface *accessible(const QString &objectName) const;
@@ -183,6 +188,21 @@ void TestAccessibility::picturesPressLikeAClick()
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicks.count(), 1);
+}
+
+// The About window's mail and web links are links, named by the address they show.
+void TestAccessibility::aboutWindowLinks()
+{
+    m_window->controls().apropos->trigger();
+    auto *about = m_window->findChild<ui::Form1 *>();
+    QVERIFY(about);
+    QAccessibleInterface *mail = QAccessible::queryAccessibleInterface(about->findChild<QWidget *>("Label4"));
+    QVERIFY(mail);
+    QCOMPARE(mail->role(), QAccessible::Link);
+    QCOMPARE(mail->text(QAccessible::Name), QString::fromUtf8(config::supportEmail));
+    QVERIFY(mail->actionInterface());
+    QCOMPARE(mail->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    about->close();
 }
 
 QTEST_MAIN(TestAccessibility)
