@@ -62,8 +62,10 @@ void TestWayland::maximiseComesBack()
     QTRY_COMPARE(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowStates());
     QTRY_COMPARE(window.size(), client);
     // The layout toggle still reads its layout from the size.
-    QTest::mouseClick(window.controls().RCommand1, Qt::LeftButton);
-    QTRY_COMPARE(window.frameGeometry().size(), QSize(738, 287));
+    for (const QSize outer : {QSize(738, 287), QSize(371, 540), QSize(372, 287)}) {
+        QTest::mouseClick(window.controls().RCommand1, Qt::LeftButton);
+        QTRY_COMPARE(window.frameGeometry().size(), outer);
+    }
 }
 
 void TestWayland::messageTitleWhole_data()
