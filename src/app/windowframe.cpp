@@ -15,17 +15,19 @@ QSize clientSizeFor(QSize outer, QMargins frame)
     return {std::max(client.width(), 1), std::max(client.height(), 1)};
 }
 
-QMargins frameToCount(QMargins measured, bool x11, std::optional<QMargins> stated)
+QMargins frameToCount(QMargins measured, bool x11, std::optional<QMargins> stated, bool mayHoldShadow)
 {
     if (!x11)
         return measured;
-    return stated.value_or(QMargins());
+    return stated.value_or(mayHoldShadow ? QMargins() : measured);
 }
 
 QMargins frameOf(const QWindow &window)
 {
-    const bool x11 = QGuiApplication::platformName() == u"xcb";
-    return frameToCount(window.frameMargins(), x11, x11 ? statedFrameExtents(window) : std::nullopt);
+    if (QGuiApplication::platformName() != u"xcb")
+        return frameToCount(window.frameMargins(), false, std::nullopt, false);
+    const std::optional<QMargins> stated = statedFrameExtents(window);
+    return frameToCount(window.frameMargins(), true, stated, !stated && frameMayHoldShadow(window));
 }
 
 QPoint placeWithin(QRect outer, QRect available)

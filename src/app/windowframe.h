@@ -17,11 +17,11 @@ namespace verbulon {
 QSize clientSizeFor(QSize outer, QMargins frame);
 
 // The frame to count around the client area. An X11 window manager states its frame in
-// _NET_FRAME_EXTENTS; when it does not (weston's, for XWayland windows), Qt measures the window
-// the manager put around the client, and that one also holds the invisible shadow: no frame is
-// assumed then rather than a shadow counted as frame. Elsewhere (Wayland, offscreen) Qt's own
-// measure holds.
-QMargins frameToCount(QMargins measured, bool x11, std::optional<QMargins> stated);
+// _NET_FRAME_EXTENTS; when it does not, Qt measures the window the manager put around the
+// client. That measure holds for a plain frame (twm's), but a frame with an alpha channel may
+// also hold an invisible shadow (weston's, for XWayland windows): no frame is assumed then rather
+// than a shadow counted as frame. Elsewhere (Wayland, offscreen) Qt's own measure holds.
+QMargins frameToCount(QMargins measured, bool x11, std::optional<QMargins> stated, bool mayHoldShadow);
 
 // The frame of a window on screen by the rule above.
 QMargins frameOf(const QWindow &window);

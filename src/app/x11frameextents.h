@@ -11,4 +11,8 @@ namespace verbulon {
 // states nothing or the program does not run on X11.
 std::optional<QMargins> statedFrameExtents(const QWindow &window);
 
+// Whether the window the X11 window manager put around the window (its frame) has an alpha
+// channel: a manager that composites draws shadows there, outside its frame proper.
+bool frameMayHoldShadow(const QWindow &window);
+
 } // namespace verbulon

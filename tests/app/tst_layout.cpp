@@ -126,19 +126,25 @@ void TestLayout::countedFrame_data()
     QTest::addColumn<QMargins>("measured"); // Qt's measure of the window around the client
     QTest::addColumn<bool>("x11");
     QTest::addColumn<std::optional<QMargins>>("stated"); // _NET_FRAME_EXTENTS
+    QTest::addColumn<bool>("mayHoldShadow");             // a frame window with an alpha channel
     QTest::addColumn<QMargins>("counted");
 
     const QMargins shadowed(38, 59, 38, 38); // weston's frame window, its shadow included
     const QMargins openbox(1, 22, 1, 5);
-    QTest::newRow("X11, extents stated") << openbox << true << std::optional<QMargins>(openbox) << openbox;
+    const QMargins twm(2, 24, 2, 2);
+    const std::optional<QMargins> none;
+    QTest::newRow("X11, extents stated") << openbox << true << std::optional(openbox) << false << openbox;
     QTest::newRow("X11, extents stated, Qt's measure stale")
-        << QMargins() << true << std::optional<QMargins>(openbox) << openbox;
-    QTest::newRow("X11, no extents: the shadow is not frame")
-        << shadowed << true << std::optional<QMargins>() << QMargins();
-    QTest::newRow("X11, no window manager") << QMargins() << true << std::optional<QMargins>() << QMargins();
+        << QMargins() << true << std::optional(openbox) << false << openbox;
+    QTest::newRow("X11, extents stated by a compositing manager")
+        << shadowed << true << std::optional(openbox) << false << openbox;
+    QTest::newRow("X11, no extents, plain frame: Qt's measure") << twm << true << none << false << twm;
+    QTest::newRow("X11, no extents, frame with alpha: the shadow is not frame")
+        << shadowed << true << none << true << QMargins();
+    QTest::newRow("X11, no window manager") << QMargins() << true << none << false << QMargins();
     QTest::newRow("Wayland: Qt's own title bar")
-        << QMargins(0, 30, 0, 0) << false << std::optional<QMargins>() << QMargins(0, 30, 0, 0);
-    QTest::newRow("offscreen") << QMargins() << false << std::optional<QMargins>() << QMargins();
+        << QMargins(0, 30, 0, 0) << false << none << false << QMargins(0, 30, 0, 0);
+    QTest::newRow("offscreen") << QMargins() << false << none << false << QMargins();
 }
 
 void TestLayout::countedFrame()
@@ -146,8 +152,9 @@ void TestLayout::countedFrame()
     QFETCH(QMargins, measured);
     QFETCH(bool, x11);
     QFETCH(std::optional<QMargins>, stated);
+    QFETCH(bool, mayHoldShadow);
     QFETCH(QMargins, counted);
-    QCOMPARE(frameToCount(measured, x11, stated), counted);
+    QCOMPARE(frameToCount(measured, x11, stated, mayHoldShadow), counted);
 }
 
 void TestLayout::keptOnScreen_data()
