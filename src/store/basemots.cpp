@@ -4,6 +4,7 @@
 #include "store/indexengine.h"
 #include "store/indexmodule.h"
 #include "store/likefunction.h"
+#include "store/sqlitelibrary.h"
 #include "store/storeerror.h"
 #include "store/wordindex.h"
 
@@ -59,6 +60,7 @@ void BaseMots::open()
     if (file.size() == 0 || file.size() % cipher::pageSize != 0)
         throw StoreError(Kind::DamagedFile, damaged(path));
 
+    sqlitelibrary::prepare();
     // A connection serves one thread only (a search, or one worker of the index build), so it
     // needs none of the locks SQLite takes around each call by default.
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
