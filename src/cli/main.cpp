@@ -19,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTextStream>
 #include <memory>
 #include <optional>
@@ -125,12 +124,11 @@ const Command commands[] = {
 
 int main(int argc, char *argv[])
 {
-    // A PDF needs Qt's text layout, which runs on the GUI side; it needs no display.
-    const bool pdfWanted = cli::printsPdf(argc, argv);
-    if (pdfWanted && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only a PDF needs more of Qt than its core.
+    const std::unique_ptr<const cli::PdfModule> pdf =
+        cli::printsPdf(argc, argv) ? std::make_unique<const cli::PdfModule>() : nullptr;
     const std::unique_ptr<QCoreApplication> app =
-        pdfWanted ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+        pdf ? pdf->makeApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -223,7 +221,7 @@ int main(int argc, char *argv[])
     int status = surface.messages().isEmpty() ? 0 : 1;
     if (exportPath && cli::exportLines(*exportPath, surface.resultLines(), err) != 0)
         status = cli::writeFailed;
-    if (pdfPath && cli::printPdf(*pdfPath, surface.resultLines(), err) != 0)
+    if (pdfPath && pdf->printLines(*pdfPath, surface.resultLines(), err) != 0)
         status = cli::writeFailed;
     return written ? status : outputFailed(err);
 }
