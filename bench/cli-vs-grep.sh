@@ -2,7 +2,8 @@
 # verbulon-cli against the pipeline a player would type instead over a flat list of the same
 # words, each as a whole process, measured with hyperfine in this one run. Prints for each search
 # the ratio CLI / pipeline, the floor of the search (start a process, open the store, read the
-# tables the search names, nothing else: bench/storefloor.cpp) and the ratio CLI / floor.
+# tables the search scans, nothing else: bench/storefloor.cpp) and the ratio CLI / floor. The
+# word check finds its row through the table's index: its floor is the opening alone.
 #
 #   bash bench/cli-vs-grep.sh [BIN_DIR]     (default: build/bin of this tree)
 #
@@ -26,7 +27,7 @@ words=$work/mots.txt
 
 # name | CLI arguments | pipeline | tables read (lengths, for the floor)
 pairs=(
-    "verifier MAISON|verifier MAISON|grep -x MAISON $words|6"
+    "verifier MAISON|verifier MAISON|grep -x MAISON $words|"
     "anagrammes ARBRE|anagrammes ARBRE|grep -x '.....' $words | grep A | grep B | grep E | grep 'R.*R'|5"
     "anagrammes AEINRST|anagrammes AEINRST|grep -x '.......' $words | grep A | grep E | grep I | grep N | grep R | grep S | grep T|7"
     "lettres AEINRST 5|lettres AEINRST 5|grep -xE '[AEINRST]{5}' $words | grep -vE '(.).*\\1'|5"

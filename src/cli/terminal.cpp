@@ -14,7 +14,8 @@ namespace {
 
 bool isControl(QChar c)
 {
-    return c.category() == QChar::Other_Control;
+    // Printable ASCII, nearly every character of a result line, needs no look-up.
+    return (c.unicode() < 0x20 || c.unicode() >= 0x7f) && c.category() == QChar::Other_Control;
 }
 
 } // namespace

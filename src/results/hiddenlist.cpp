@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace verbulon {
@@ -44,7 +43,10 @@ template <typename Less> void mergeRuns(QStringList &lines, Less less)
 void sortLines(QStringList &lines, const QCollator &collator)
 {
     if (std::all_of(lines.cbegin(), lines.cend(), isPlainCapitals)) {
-        mergeRuns(lines, std::less<QString>());
+        // Character-code order, compared inline: a call per comparison would cost more.
+        mergeRuns(lines, [](const QString &a, const QString &b) {
+            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+        });
         return;
     }
     // Ties of the collation fall back to character codes, so the order stays total.
