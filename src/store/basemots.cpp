@@ -88,6 +88,10 @@ void BaseMots::open()
                 .arg(quoted(path))
                 .arg(rc));
     }
+    // A search scans each table it reads once, and repeated searches read the in-memory index:
+    // a page cache of 128 KiB in place of SQLite's 2 MiB keeps the memory of several connections
+    // reading at once low, and costs no time.
+    sqlite3_exec(m_db, "PRAGMA cache_size = -128", nullptr, nullptr, nullptr);
     // The schema starts on the first page. A first page that the key does not decrypt means a
     // wrong password (or no store at all); any other failure here means a first page that opens
     // and later pages that do not, as in a file cut short.
