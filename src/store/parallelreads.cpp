@@ -1,6 +1,7 @@
 #include "store/parallelreads.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace verbulon {
 
@@ -39,16 +40,22 @@ void readWords(const StoreLocation &location, const QStringList &statements,
 }
 
 ParallelReads::ParallelReads(StoreLocation location, QStringList statements)
-    : m_location(std::move(location)), m_statements(std::move(statements)), m_results(std::size_t(m_statements.size()))
+    : m_location(std::move(location)), m_statements(std::move(statements)), m_results(std::size_t(m_statements.size())),
+      m_first(std::make_unique<BaseMots>(unobserved(m_location)))
 {
-    auto first = std::make_unique<BaseMots>(unobserved(m_location));
-    first->open();
+    m_first->open();
     const qsizetype workers =
         std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, std::min(mostWorkers, m_statements.size()));
     m_workers.reserve(std::size_t(workers));
-    m_workers.emplace_back(&ParallelReads::work, this, std::move(first));
-    for (qsizetype i = 1; i < workers; ++i)
-        m_workers.emplace_back(&ParallelReads::work, this, nullptr);
+    try {
+        m_workers.emplace_back(&ParallelReads::work, this, m_first.get());
+        for (qsizetype i = 1; i < workers; ++i)
+            m_workers.emplace_back(&ParallelReads::work, this, nullptr);
+    } catch (const std::system_error &) {
+        // No thread to be had: the workers that started do it all, or this thread does.
+        if (m_workers.empty())
+            work(m_first.get());
+    }
 }
 
 ParallelReads::~ParallelReads()
@@ -58,12 +65,13 @@ ParallelReads::~ParallelReads()
         worker.join();
 }
 
-void ParallelReads::work(std::unique_ptr<BaseMots> base)
+void ParallelReads::work(BaseMots *first)
 {
-    if (!base) {
-        base = std::make_unique<BaseMots>(unobserved(m_location));
+    std::unique_ptr<BaseMots> own;
+    if (!first) {
+        own = std::make_unique<BaseMots>(unobserved(m_location));
         try {
-            base->open();
+            own->open();
         } catch (const StoreError &failure) {
             // The file changed since the first connection opened: the statement this worker
             // would have read fails, the others are left to the workers that did open.
@@ -72,8 +80,9 @@ void ParallelReads::work(std::unique_ptr<BaseMots> base)
             return;
         }
     }
+    BaseMots &base = first ? *first : *own;
     for (qsizetype index = m_next++; index < m_statements.size() && !m_stop; index = m_next++)
-        read(*base, index);
+        read(base, index);
 }
 
 void ParallelReads::read(BaseMots &base, qsizetype index)

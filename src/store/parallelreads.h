@@ -52,7 +52,8 @@ private:
         std::optional<StoreError> failure;
     };
 
-    void work(std::unique_ptr<BaseMots> base);
+    // Reads statements until none is left, on first, or on a connection of its own when null.
+    void work(BaseMots *first);
     void read(BaseMots &base, qsizetype index);
     void finish(qsizetype index, QStringList words, std::optional<StoreError> failure);
 
@@ -63,6 +64,7 @@ private:
     std::condition_variable m_finished;
     std::atomic<qsizetype> m_next{0};
     std::atomic<bool> m_stop{false};
+    std::unique_ptr<BaseMots> m_first; // opened by the constructor, read by the first worker
     std::vector<std::thread> m_workers;
 };
 
