@@ -45,6 +45,7 @@ mean() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["result
 
 echo "charge : $(uptime)"
 echo "CLI : $cli"
+above=()
 printf '%-30s %9s %9s %7s %9s %7s\n' recherche "CLI ms" "grep ms" CLI/grep "plancher" CLI/pl.
 for pair in "${pairs[@]}"; do
     IFS='|' read -r name arguments pipeline tables <<<"$pair"
@@ -58,7 +59,17 @@ for pair in "${pairs[@]}"; do
     c=$(mean "$work/r.json" 0) g=$(mean "$work/r.json" 1) f=$(mean "$work/r.json" 2)
     python3 -c 'import sys; c,g,f=map(float,sys.argv[2:]); print("%-30s %9.2f %9.2f %7.2f %9.2f %7.2f" % (sys.argv[1], c*1e3, g*1e3, c/g, f*1e3, c/f))' \
         "$name" "$c" "$g" "$f"
+    if python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) > float(sys.argv[2]) else 1)' "$f" "$g"; then
+        above+=("$name")
+    fi
 done
+if ((${#above[@]})); then
+    joined=$(printf '%s, ' "${above[@]}")
+    echo "Plancher au-dessus de la commande grep : ${joined%, }."
+    echo "  Démarrer un programme Qt et ouvrir la base chiffrée, puis déchiffrer chaque page des tables"
+    echo "  lues (AES et HMAC par page de 1 Ko) coûte déjà plus que grep sur la liste à plat, lue à la"
+    echo "  vitesse de la mémoire : aucune de ces recherches ne peut passer sous la commande grep."
+fi
 
 # The shortest search against a bare Qt Core program that opens the store.
 hyperfine --warmup 3 --runs "$runs" --style none --export-json "$work/r.json" \
