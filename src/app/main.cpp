@@ -6,6 +6,7 @@
 #include "app/platformchoice.h"
 #include "app/translations.h"
 #include "cli/terminal.h"
+#include "store/connectioncache.h"
 #include "store/datafiles.h"
 #include "store/indexengine.h"
 #include "ui/dialogtitles.h"
@@ -63,6 +64,8 @@ int main(int argc, char *argv[])
         programDirectory, QString::fromLatin1(verbulon::config::storeFileName), verbulon::config::databasePassword);
     // The searches read the store's in-memory index once it is built; the file until then.
     store.engine = std::make_shared<verbulon::IndexEngine>();
+    // One connection serves the searches one after the other while the file stands as it was.
+    store.connections = std::make_shared<verbulon::ConnectionCache>();
     verbulon::FrmMain window(
         store, verbulon::findDataFile(programDirectory, QString::fromLatin1(verbulon::config::helpFileName)));
     window.show();
