@@ -239,6 +239,7 @@ void FrmMain::fitToFrame()
 {
     m_fittedFrame = windowFrame();
     setFixedSize(clientSizeFor(m_outerSize, m_fittedFrame));
+    m_outOfSight.update();
 }
 
 void FrmMain::placeCriteriaPanel(QPoint base)
@@ -246,6 +247,7 @@ void FrmMain::placeCriteriaPanel(QPoint base)
     for (const Placement &place : criteriaPlacement(base))
         if (auto *control = findChild<QWidget *>(place.control))
             control->move(toPixels(float(place.units.x()), UNITE_H), toPixels(float(place.units.y()), UNITE_V));
+    m_outOfSight.update();
 }
 
 void FrmMain::RCommand1_Click()

@@ -6,6 +6,7 @@
 #include "results/resultlistmodel.h"
 #include "search/searchsurface.h"
 #include "ui/mainwindowui.h"
+#include "ui/outofsightfocus.h"
 
 #include <QMargins>
 #include <QPointer>
@@ -138,6 +139,7 @@ private:
     // Pages of the current print job drawn so far.
     qint16 NB_DEJA_IMPRIME = 0;
     SaveFileDialog SaveFileDialog1{this};
+    ui::OutOfSightFocus m_outOfSight{this};
 };
 
 } // namespace verbulon
