@@ -26,6 +26,7 @@
 #include "ui/eventtap.h"
 #include "ui/helpwindow.h"
 #include "ui/picturebox.h"
+#include "ui/windowreturn.h"
 
 #include <verbulon/config.h>
 
@@ -54,6 +55,7 @@ FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     m_ui.result->setModel(&m_resultModel);
     new ui::EntryBox(m_ui.SaisieCBox, m_ui.RCommand5, m_ui.nblettre, m_ui.result, this);
     m_criteria = new ui::CriteriaPanel(m_ui, this);
+    new ui::WindowReturn(this);
     connectHandlers();
     di_Load();
 }
