@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace verbulon;
@@ -38,6 +39,38 @@ QStringList numbered(int count)
 {
     return numberedLines(QStringLiteral("mot"), count);
 }
+
+// Plays the player's part in the modal windows to come, from a timer: each step acts on the next
+// modal window that comes up, with the window left on top beforehand.
+class ModalSteps : public QObject
+{
+public:
+    using Step = std::function<void(QWidget *)>;
+
+    explicit ModalSteps(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start(20);
+    }
+
+    bool done() const { return m_steps.isEmpty(); }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last || !modal->isVisible() || m_steps.isEmpty())
+            return;
+        m_last = modal;
+        // Out of the timer's own call, which does not come again while a step waits in a
+        // dialog of its own.
+        QTimer::singleShot(0, this, [step = m_steps.takeFirst(), modal] { step(modal); });
+    }
+
+    QList<Step> m_steps;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};
 
 const Message question(int pages)
 {
@@ -62,6 +95,8 @@ private slots:
     void printFailure();
     void noPrinter();
     void boxesAsShown();
+    void boxWideForTitle_data();
+    void boxWideForTitle();
 
     void exportEmptyList();
     void exportWrites_data();
@@ -71,6 +106,8 @@ private slots:
     void saveDialogOffersTypesAndLastFile();
     void extensionFromType_data();
     void extensionFromType();
+    void activeAfterDialogs_data();
+    void activeAfterDialogs();
 
 private:
     void fill(const QStringList &lines);
@@ -238,6 +275,35 @@ void TestPrintExport::boxesAsShown()
     QCOMPARE(dialog.labelText(QFileDialog::Reject), QStringLiteral("Annuler"));
 }
 
+void TestPrintExport::boxWideForTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("export, empty list") << "Exporter dans un fichier"
+                                        << "Aucun mot à importer";
+    QTest::newRow("printing, empty list") << "Imprimer"
+                                          << "     La liste est vide !      ";
+    QTest::newRow("print question") << "Impression de  2 page(s)" << printlayout::question;
+}
+
+// A window manager's title bar holds the title in bold beside an icon and three buttons, each
+// about as wide as the title bar is high: the box leaves room for all of them.
+void TestPrintExport::boxWideForTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const auto box = messagebox::build(m_window.get(), {title, text, false, Icon::None});
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QFont bold = box->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QVERIFY2(box->width() >= metrics.horizontalAdvance(title) + 4 * metrics.height(),
+             qPrintable(QString::number(box->width())));
+    // Still sized by its text when that is the wider.
+    QVERIFY(box->width() >= QFontMetrics(box->font()).horizontalAdvance(text.split(u'\r').first()));
+}
+
 void TestPrintExport::exportEmptyList()
 {
     const QString path = m_out->filePath(QStringLiteral("liste.txt"));
@@ -370,6 +436,69 @@ void TestPrintExport::extensionFromType()
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.selectedFiles(), QStringList{m_out->filePath(chosen)});
+}
+
+void TestPrintExport::activeAfterDialogs_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("replace"); // the file exists and the player replaces it
+    QTest::newRow("message box") << 0 << false;
+    QTest::newRow("save dialog cancelled") << 3 << false;
+    QTest::newRow("replace question answered Yes") << 3 << true;
+}
+
+// The real dialogs: as each closes, a stray window has the activation (as a window manager may
+// leave it); the main window must be active again afterwards, the focus in the entry box.
+void TestPrintExport::activeAfterDialogs()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, replace);
+
+    QWidget stray;
+    stray.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stray));
+    const auto strayActive = [&stray](QWidget *) {
+        stray.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&stray));
+    };
+    const QString path = m_out->filePath(QStringLiteral("liste.txt"));
+    if (replace)
+        QVERIFY(writeBytes(path, "old"));
+    fill(numbered(lines));
+    messagebox::setRecording(false);
+    SaveFileDialog::setNextFileName({});
+    if (lines > 0)
+        exportList(); // takes the cancel set by cleanup(): the next export shows the dialog
+
+    QList<ModalSteps::Step> steps;
+    if (lines == 0) {
+        steps << [&](QWidget *box) {
+            strayActive(box);
+            static_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+        };
+    } else if (!replace) {
+        steps << [&](QWidget *dialog) {
+            strayActive(dialog);
+            static_cast<QFileDialog *>(dialog)->reject();
+        };
+    } else {
+        steps << [&](QWidget *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        };
+        steps << [&](QWidget *box) {
+            strayActive(box);
+            static_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+        };
+    }
+    ModalSteps player(steps);
+    exportList();
+    QVERIFY(player.done());
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), m_window->controls().SaisieCBox);
+    if (replace)
+        QCOMPARE(fileBytes(path), exporter::fileContent(numbered(lines)));
 }
 
 QTEST_MAIN(TestPrintExport)
