@@ -2,11 +2,9 @@
 
 #include "cli/terminal.h"
 #include "results/export.h"
-#include "results/outputfile.h"
-#include "ui/printpage.h"
+#include "results/printlayout.h"
+#include "ui/pdfpages.h"
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTextStream>
 #include <cstring>
 
@@ -45,22 +43,9 @@ int printPdf(const QString &path, const QStringList &lines, QTextStream &err)
         err << printlayout::emptyListMessage << '\n';
         return 0;
     }
-    OutputFile file(path);
-    bool written = file.open();
-    if (written) {
-        QPdfWriter writer(&file.device());
-        writer.setCreator(QStringLiteral("Verbulon"));
-        ui::usePrintableArea(writer);
-        QPainter painter;
-        qint16 pagesPrinted = 0;
-        written = painter.begin(&writer) &&
-                  ui::producePages(painter, writer,
-                                   [&](QPainter &page) { return ui::printListPage(page, lines, pagesPrinted); }) &&
-                  painter.end() && file.commit();
-    }
-    if (written)
+    if (ui::writeListPdf(path, lines))
         return 0;
-    err << QStringLiteral("Le fichier PDF « %1 » n'a pas pu être écrit.").arg(terminal::printable(path)) << '\n';
+    err << ui::pdfFailedMessage(terminal::printable(path)) << '\n';
     return writeFailed;
 }
 

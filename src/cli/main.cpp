@@ -125,6 +125,8 @@ const Command commands[] = {
 
 int main(int argc, char *argv[])
 {
+    // Before the application object, whose set-up already warns.
+    terminal::keepQtMessagesOff();
     // A PDF needs Qt's text layout, which runs on the GUI side; it needs no display.
     const bool pdfWanted = cli::printsPdf(argc, argv);
     if (pdfWanted && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

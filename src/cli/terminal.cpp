@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 #include <QTextStream>
+#include <cstdio>
 
 namespace verbulon::terminal {
 
@@ -31,6 +32,14 @@ bool flushed(QTextStream &stream)
 {
     stream.flush();
     return stream.status() == QTextStream::Ok;
+}
+
+void keepQtMessagesOff()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
 }
 
 } // namespace verbulon::terminal
