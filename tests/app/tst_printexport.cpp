@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -106,6 +107,7 @@ private slots:
     void saveDialogOffersTypesAndLastFile();
     void extensionFromType_data();
     void extensionFromType();
+    void allFilesType();
     void activeAfterDialogs_data();
     void activeAfterDialogs();
 
@@ -383,8 +385,15 @@ void TestPrintExport::saveDialogOffersTypesAndLastFile()
     SaveFileDialog::setNextFileName({});
     exportList();
     QCOMPARE(&m_window->saveFileDialog().dialog(), dialog);
+    // The labels as the player reads them; the first type matches every name.
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    QStringList labels;
+    for (int i = 0; i < types->count(); ++i)
+        labels << types->itemText(i);
+    QCOMPARE(labels, (QStringList{"Tous les fichiers (*.*)", "Texte seulement(*.txt)", "Texte mis en forme (*.rtf)"}));
     QCOMPARE(dialog->nameFilters(),
-             (QStringList{"Tous les fichiers (*.*)", "Texte seulement(*.txt)", "Texte mis en forme (*.rtf)"}));
+             (QStringList{"Tous les fichiers (*)", "Texte seulement(*.txt)", "Texte mis en forme (*.rtf)"}));
     QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Texte seulement(*.txt)"));
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
@@ -436,6 +445,45 @@ void TestPrintExport::extensionFromType()
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.selectedFiles(), QStringList{m_out->filePath(chosen)});
+}
+
+// "Tous les fichiers (*.*)", picked with the keyboard in the real dialog: every file is listed,
+// with or without a dot, and the offered name keeps its extension (it was turned into a literal
+// "export2.*", and saved so).
+void TestPrintExport::allFilesType()
+{
+    const QStringList files{"export1.txt", "notes.rtf", "sansextension"};
+    for (const QString &file : files)
+        QVERIFY(writeBytes(m_out->filePath(file), "x"));
+    fill(numbered(3));
+    SaveFileDialog::setNextFileName({});
+    exportList();
+    QFileDialog &dialog = m_window->saveFileDialog().dialog();
+    dialog.setDirectory(m_out->path());
+    dialog.selectFile(QStringLiteral("export2.txt"));
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    QVERIFY(types && name && list);
+    const auto listed = [list] {
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(listed(), QStringList{"export1.txt"});
+
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Up);
+    QCOMPARE(types->currentText(), QStringLiteral("Tous les fichiers (*.*)"));
+    QTRY_COMPARE(listed(), files);
+    QCOMPARE(name->text(), QStringLiteral("export2.txt"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selectedFiles(), QStringList{m_out->filePath(QStringLiteral("export2.txt"))});
 }
 
 void TestPrintExport::activeAfterDialogs_data()
