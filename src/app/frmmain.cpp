@@ -25,6 +25,7 @@
 #include "ui/entrybox.h"
 #include "ui/eventtap.h"
 #include "ui/helpwindow.h"
+#include "ui/pdfpages.h"
 #include "ui/picturebox.h"
 #include "ui/windowreturn.h"
 
@@ -45,6 +46,10 @@
 #include <QWindow>
 
 namespace verbulon {
+
+namespace {
+const QString pdfMenuTitle = QStringLiteral("Exporter en PDF");
+}
 
 FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -78,6 +83,7 @@ void FrmMain::connectHandlers()
     connect(m_ui.ImprimerToolStripMenuItem, &QAction::triggered, this, &FrmMain::ImprimerToolStripMenuItem_Click);
     connect(m_ui.EnregistrerSousToolStripMenuItem, &QAction::triggered, this,
             &FrmMain::EnregistrerSousToolStripMenuItem_Click);
+    connect(m_ui.ExporterPdfToolStripMenuItem, &QAction::triggered, this, &FrmMain::ExporterPdfToolStripMenuItem_Click);
     connect(m_ui.RCommand2, &QPushButton::clicked, this, &FrmMain::RCommand2_Click);
     // Enter in a pattern cell or a letter box: the same search as "Rechercher".
     connect(m_criteria, &ui::CriteriaPanel::searchRequested, this, &FrmMain::RCommand2_Click);
@@ -356,6 +362,12 @@ void FrmMain::Code_RImprimer()
         messagebox::show(this, printlayout::emptyListMessage, printlayout::emptyListTitle);
         return;
     }
+    // Told before any page count is asked; the same pages can go to a PDF instead.
+    if (!printer::available()) {
+        if (messagebox::askYesNo(this, printer::noPrinterOffer, printer::noPrinterTitle))
+            exportPdf();
+        return;
+    }
     if (!messagebox::askYesNo(this, printlayout::question,
                               printlayout::questionTitle(printlayout::pageCount(lineCount))))
         return;
@@ -381,6 +393,24 @@ void FrmMain::EnregistrerSousToolStripMenuItem_Click()
     const QString FileName = SaveFileDialog1.choose();
     if (!FileName.isEmpty())
         CloseFile(FileName);
+}
+
+void FrmMain::ExporterPdfToolStripMenuItem_Click()
+{
+    if (m_resultModel.count() == 0) {
+        messagebox::show(this, printlayout::emptyListMessage, pdfMenuTitle);
+        return;
+    }
+    exportPdf();
+}
+
+void FrmMain::exportPdf()
+{
+    PdfFileDialog.setFileTypes({ui::pdfFileType}, 0);
+    const QString FileName = PdfFileDialog.choose();
+    if (!FileName.isEmpty() && !ui::writeListPdf(FileName, m_resultModel.lines()))
+        messagebox::show(this, ui::pdfFailedMessage(QDir::toNativeSeparators(FileName)), messagebox::programTitle,
+                         messagebox::Icon::Exclamation);
 }
 
 void FrmMain::CloseFile(const QString &FileName)

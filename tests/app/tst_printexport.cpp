@@ -73,6 +73,19 @@ private:
     QPointer<QWidget> m_last;
 };
 
+// The rows of every printed page of the lines, as a PDF reader reads them back.
+QList<QStringList> printedPages(const QStringList &lines)
+{
+    QList<QStringList> pages;
+    for (int page = 1; page <= printlayout::pageCount(int(lines.size())); ++page) {
+        QStringList rows;
+        for (const printlayout::PrintedRow &row : printlayout::pageContent(lines, page).rows)
+            rows << row.text.simplified();
+        pages << rows;
+    }
+    return pages;
+}
+
 const Message question(int pages)
 {
     return {printlayout::questionTitle(pages), printlayout::question, true, Icon::None};
@@ -94,7 +107,10 @@ private slots:
     void printAfterQuestion_data();
     void printAfterQuestion();
     void printFailure();
+    void noPrinter_data();
     void noPrinter();
+    void exportPdf_data();
+    void exportPdf();
     void boxesAsShown();
     void boxWideForTitle_data();
     void boxWideForTitle();
@@ -241,16 +257,84 @@ void TestPrintExport::printFailure()
     QVERIFY(!QFile::exists(m_out->filePath(QStringLiteral("absent"))));
 }
 
+void TestPrintExport::noPrinter_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<bool>("yes"); // the PDF is wanted
+    QTest::newRow("button, no PDF") << "button" << false;
+    QTest::newRow("menu, PDF") << "menu" << true;
+}
+
+// Nothing can print: said first, with no page count asked, and the same pages offered as a PDF.
 void TestPrintExport::noPrinter()
 {
+    QFETCH(QString, trigger);
+    QFETCH(bool, yes);
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer: the test would print on it");
     printer::setPdfOutput({});
-    fill(numbered(3));
-    messagebox::setNextAnswer(true);
-    print(QStringLiteral("menu"));
+    const QStringList lines = numbered(241);
+    fill(lines);
+    const QString path = m_out->filePath(QStringLiteral("liste.pdf"));
+    messagebox::setNextAnswer(yes);
+    SaveFileDialog::setNextFileName(path);
+    print(trigger);
     QCOMPARE(messagebox::takeMessages(),
-             (QList<Message>{question(1), {"Verbulon", printer::noPrinterMessage, false, Icon::Exclamation}}));
+             (QList<Message>{{"Imprimer",
+                              "Aucune imprimante n'est installée : la liste ne peut pas être imprimée.\r\n"
+                              "Enregistrer les mêmes pages dans un fichier PDF ?",
+                              true, Icon::None}}));
+    if (!yes) {
+        QVERIFY(QDir(m_out->path()).isEmpty());
+        return;
+    }
+    QCOMPARE(pdfRows(path), printedPages(lines));
+    QCOMPARE(m_window->pdfFileDialog().dialog().selectedNameFilter(), QStringLiteral("Document PDF (*.pdf)"));
+    QCOMPARE(m_window->pdfFileDialog().dialog().defaultSuffix(), QStringLiteral("pdf"));
+    QCOMPARE(m_window->resultModel().lines(), lines);
+}
+
+void TestPrintExport::exportPdf_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("target"); // in the test's folder; "" for a cancel
+    QTest::addColumn<QList<Message>>("told");
+
+    QTest::newRow("empty list") << 0 << "liste.pdf"
+                                << QList<Message>{
+                                       {"Exporter en PDF", "     La liste est vide !      ", false, Icon::None}};
+    QTest::newRow("cancelled") << 3 << "" << QList<Message>{};
+    QTest::newRow("one page") << 3 << "liste.pdf" << QList<Message>{};
+    QTest::newRow("two pages") << 241 << "liste.pdf" << QList<Message>{};
+    QTest::newRow("missing folder") << 3 << "absent/liste.pdf"
+                                    << QList<Message>{{"Verbulon", "Le fichier PDF « %1 » n'a pas pu être écrit.",
+                                                       false, Icon::Exclamation}};
+}
+
+// "Exporter en PDF...", at any time: the pages that printing gives, drawn by the same code.
+void TestPrintExport::exportPdf()
+{
+    QFETCH(int, lines);
+    QFETCH(QString, target);
+    QFETCH(QList<Message>, told);
+
+    fill(numbered(lines));
+    const QString path = target.isEmpty() ? QString() : m_out->filePath(target);
+    SaveFileDialog::setNextFileName(path);
+    m_window->controls().ExporterPdfToolStripMenuItem->trigger();
+    for (Message &message : told)
+        message.text = message.text.arg(path);
+    QCOMPARE(messagebox::takeMessages(), told);
+    if (lines == 0 || target.isEmpty() || !told.isEmpty()) {
+        QVERIFY(QDir(m_out->path()).isEmpty());
+        return;
+    }
+    // The printer's own job of the same list.
+    messagebox::setNextAnswer(true);
+    print(QStringLiteral("button"));
+    QCOMPARE(messagebox::takeMessages(), QList<Message>{question(printlayout::pageCount(lines))});
+    QCOMPARE(pdfRows(path), pdfRows(m_out->filePath(QStringLiteral("job.pdf"))));
+    QCOMPARE(pdfRows(path), printedPages(numbered(lines)));
 }
 
 // The boxes themselves, as the player gets them: French buttons, Yes the default, the icons.
