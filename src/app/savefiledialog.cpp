@@ -1,5 +1,7 @@
 #include "app/savefiledialog.h"
 
+#include "app/filedetails.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -42,6 +44,7 @@ QFileDialog &SaveFileDialog::dialog()
         // Qt's own dialog, whose texts the program puts in French: a desktop's dialog would
         // speak the desktop's language.
         m_dialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_dialog->setProxyModel(new FileDetails(m_dialog.get()));
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setFileMode(QFileDialog::AnyFile);
         QObject::connect(
