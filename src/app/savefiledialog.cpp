@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 #include <optional>
 
 namespace verbulon {
@@ -45,6 +47,14 @@ QFileDialog &SaveFileDialog::dialog()
         // speak the desktop's language.
         m_dialog->setOption(QFileDialog::DontUseNativeDialog);
         m_dialog->setProxyModel(new FileDetails(m_dialog.get()));
+        // The French kinds and dates are longer than Qt's columns ("doc…rut" said nothing): each
+        // column is as wide as its texts, the name takes the rest.
+        if (auto *details = m_dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+            QHeaderView *columns = details->header();
+            columns->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < columns->count(); ++column)
+                columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setFileMode(QFileDialog::AnyFile);
         QObject::connect(

@@ -137,6 +137,10 @@ void TestFrenchDialogs::saveDialog()
     QCOMPARE(cell(QStringLiteral("liste.txt"), 3),
              QLocale(QLocale::French, QLocale::France).toString(listed.lastModified(), QLocale::ShortFormat));
     QCOMPARE(englishIn(textsOf(&dialog)), QStringList{});
+    // Shown whole, not cut to "doc…rut".
+    for (int column = 1; column <= 3; ++column)
+        QTRY_VERIFY(details->columnWidth(column) >=
+                    details->fontMetrics().horizontalAdvance(cell(QStringLiteral("liste.txt"), column)));
 
     // The question before replacing: read, then answered No.
     QStringList question;
