@@ -118,6 +118,7 @@ private slots:
     void printListedLinesToPdf();
     void pdfTellsOnlyItsOwnLines_data();
     void pdfTellsOnlyItsOwnLines();
+    void pdfModuleMissing();
     void failedWrite_data();
     void failedWrite();
     void fullDiskKeepsTheOldFile();
@@ -338,6 +339,25 @@ void TestCli::pdfTellsOnlyItsOwnLines()
     QCOMPARE(result.out, (QStringList{"MAISON =", "", "AIMONS", "AMNIOS", "MAISON", ""}));
     QCOMPARE(result.err, QStringLiteral("3 anagramme(s)\n"));
     QCOMPARE(pdfRows(path).size(), 1);
+}
+
+// A copy of the program without its PDF module beside it (nor installed): status 3 and a French
+// message, no file, and the listing still written.
+void TestCli::pdfModuleMissing()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("verbulon-cli"));
+    QVERIFY(QFile::copy(program(QStringLiteral("verbulon-cli")), copy));
+    const QString path = dir.filePath(QStringLiteral("liste.pdf"));
+    QProcess process;
+    process.start(copy, {"--base", program(QStringLiteral("verbulonbd2pass4fc.db")), "--imprimer-pdf", path,
+                         "anagrammes", "arbre"});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 3);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("ARBRE =\n\nARBRE\nBARRE\n\n"));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("L'impression en PDF n'est pas installée : le module « ")), qPrintable(err));
+    QCOMPARE(folderEntries(dir.path()), QStringList{"verbulon-cli"});
 }
 
 void TestCli::failedWrite_data()
