@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 #include <QTextBoundaryFinder>
 #include <QTextStream>
+#include <cstdio>
 
 #include <algorithm>
 #include <cerrno>
@@ -97,6 +98,14 @@ bool flushed(QTextStream &stream)
 QString versionLine(const char *programName)
 {
     return QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QLatin1String(config::version));
+}
+
+void keepQtMessagesOff()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
 }
 
 } // namespace verbulon::terminal
