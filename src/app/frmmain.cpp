@@ -438,6 +438,12 @@ QString FrmMain::letterCountText() const
     return m_ui.nblettre->currentText();
 }
 
+void FrmMain::setLetterCountText(const QString &text)
+{
+    if (m_ui.nblettre->currentText() != text)
+        m_ui.nblettre->setEditText(text);
+}
+
 criteria::Panel FrmMain::criteriaPanel() const
 {
     return m_criteria->contents();

@@ -20,21 +20,25 @@ const QString selectAll = QStringLiteral("Select * FROM tab");
 const QString structureOpen = QStringLiteral(" WHERE (mots Like '");
 const QString structureClose = QStringLiteral("') ");
 
-// One of the 52 letters A to Z and a to z; accented letters, digits and signs are not.
-bool isLetter(const QString &text)
+// The letters of the store (A to Z, either case) that a one-character box stands for: a plain
+// letter, an accented one without its accent, two for Œ and Æ. Empty for a digit, a sign or any
+// other character.
+QString boxLetters(const QString &text)
 {
-    if (text.size() != 1)
-        return false;
-    const QChar c = text.front();
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    const QString spelled = storeSpelling(text);
+    if (spelled.isEmpty() || (text.size() != 1 && spelled.size() != 1))
+        return {};
+    for (const QChar c : spelled)
+        if ((c < u'A' || c > u'Z') && (c < u'a' || c > u'z'))
+            return {};
+    return spelled;
 }
 
 QString lettersOf(const std::array<QString, letterBoxCount> &boxes)
 {
     QString letters;
     for (const QString &box : boxes)
-        if (isLetter(box))
-            letters += box;
+        letters += boxLetters(box);
     return letters;
 }
 
@@ -66,14 +70,15 @@ StructurePattern structurePattern(const Panel &panel)
             } else if (cell == oneLetter) {
                 ++pattern.fixedLength;
                 pattern.text += u'_';
-            } else if (isLetter(cell)) {
-                ++pattern.fixedLength;
-                pattern.text += cell;
+            } else {
+                const QString letters = boxLetters(cell);
+                pattern.fixedLength = qint16(pattern.fixedLength + letters.size());
+                pattern.text += letters;
             }
         }
         return pattern;
     }
-    const QString &text = panel.typeText;
+    const QString text = storeSpelling(panel.typeText);
     if (text.isEmpty())
         return pattern;
     // The text is taken as typed: its "*" and "?" match only themselves, its "%" and "_" are the

@@ -56,7 +56,7 @@ bool isControl(QChar c)
 KeyOutcome afterKey(const QString &boxText, int key, bool keypad, const QString &typed, BoxKind kind)
 {
     if (const QString keyed = keyText(key, keypad, kind); !keyed.isEmpty())
-        return {KeyAction::Write, keyed};
+        return {KeyAction::Write, keyed, keyed == boxText};
     if (key == Qt::Key_Return || key == Qt::Key_Enter || typed == u"\r")
         return {KeyAction::StartSearch, boxText};
     if (typed.isEmpty())
@@ -65,10 +65,11 @@ KeyOutcome afterKey(const QString &boxText, int key, bool keypad, const QString 
         return {KeyAction::Write, boxText};
     if (isControl(typed.front()))
         return {KeyAction::AsUsual, boxText};
+    const QString character = codepage::throughCodePage(typed).left(1);
     // A box holds one character: a full one takes nothing more.
     if (!boxText.isEmpty())
-        return {KeyAction::Write, boxText};
-    return {KeyAction::Write, codepage::throughCodePage(typed).left(1)};
+        return {KeyAction::Write, boxText, character == boxText};
+    return {KeyAction::Write, character};
 }
 
 } // namespace verbulon::criteria

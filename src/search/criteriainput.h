@@ -62,6 +62,9 @@ struct KeyOutcome
 {
     KeyAction action = KeyAction::AsUsual;
     QString text;
+    // The box already held what the key gives, so its text does not change; a pattern cell
+    // moves the focus on all the same, so that a pattern typed over another loses no character.
+    bool retyped = false;
 };
 
 // A key pressed in a box that holds boxText; key is a Qt::Key, typed the character it gives.

@@ -249,6 +249,16 @@ void TestEntryBox::searchesInTheWindow_data()
     QTest::newRow("lettres") << "arbre"
                              << "4" << QStringList{"   4 lettres :", "     ABER", "     ERRA", "     RARE", "     "}
                              << "3 mot(s)";
+    // The tidy step rewrites the entry, which refills the count box: the count chosen comes back.
+    QTest::newRow("lettres after a leading blank, count kept")
+        << " arbre"
+        << "3" << QStringList{"   3 lettres :", "     ARE", "     BAR", "     RAB", "     "} << "3 mot(s)";
+    QTest::newRow("lettres after an apostrophe, count kept")
+        << "l'arbre"
+        << "3" << QStringList{"   3 lettres :", "     ARE", "     BAR", "     RAB", "     "} << "3 mot(s)";
+    // The entry is written back as the store spells it, and searched so.
+    QTest::newRow("a ligature in the entry") << "cœur"
+                                             << "" << QStringList{"     COEUR", "pas d'anagramme", ""} << "";
 }
 
 void TestEntryBox::searchesInTheWindow()

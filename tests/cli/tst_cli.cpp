@@ -135,6 +135,8 @@ private slots:
     void longerSearchRefusals();
     void playerText_data();
     void playerText();
+    void accentedAsPlain_data();
+    void accentedAsPlain();
     void failedOutput_data();
     void failedOutput();
 
@@ -400,7 +402,8 @@ void TestCli::criteriaAgreeWithEveryWord_data()
     row("% in the type text: any run", {"--commence", "%", "--longueur", "2-3"}, "*", "", 2, 3);
     row("_ in the type text: any letter", {"--finit", "_", "--longueur", "2-3"}, "*", "", 2, 3);
     row("quotes removed from the type text", {"--contient", "A'S'S", "--longueur", "2-6"}, "*ASS*", "", 2, 6);
-    row("an accented letter in the type text", {"--contient", "é"}, "", "", 2, 1);
+    row("accented letters in the type text", {"--contient", "élè", "--longueur", "2-7"}, "*ELE*", "", 2, 7);
+    row("accented cells and a ligature", {"--structure", "cœ?r", "--obligatoires", "é"}, "COE?R", "E>=1");
     row("ß in the type text", {"--commence", "ß"}, "", "", 2, 1);
     row("the type filter chosen last", {"--structure", "ZZZ", "--finit", "OIS", "--longueur", "2-6"}, "*OIS", "", 2, 6);
 }
@@ -498,7 +501,7 @@ void TestCli::criteriaWithoutSearch_data()
     QTest::newRow("bounds alone") << QStringList{"criteres", "--longueur", "3-4"} << QStringList{} << "" << 0;
     QTest::newRow("a type text of one quote") << QStringList{"criteres", "--commence", "'"} << QStringList{} << "" << 0;
     QTest::newRow("cells without a letter or joker")
-        << QStringList{"criteres", "--structure", "[%_'é1"} << QStringList{} << "" << 0;
+        << QStringList{"criteres", "--structure", "[%_'€1"} << QStringList{} << "" << 0;
     QTest::newRow("statements on standard error")
         << QStringList{"--sql", "--sans-formes-conjuguees", "criteres", "--structure", "MA?SON"}
         << QStringList{"MAISON"}
@@ -712,6 +715,58 @@ void TestCli::playerText_data()
 void TestCli::playerText()
 {
     fixedOutputs();
+}
+
+void TestCli::accentedAsPlain_data()
+{
+    QTest::addColumn<QStringList>("accented");
+    QTest::addColumn<QStringList>("plain");
+    QTest::addColumn<QString>("firstLine");
+
+    const auto row = [](const char *name, const QStringList &accented, const QStringList &plain,
+                        const QString &firstLine) {
+        QTest::newRow(name) << accented << plain << firstLine;
+    };
+    row("verifier élève", {"verifier", "élève"}, {"verifier", "eleve"}, "   mot valable");
+    row("verifier cœur", {"verifier", "cœur"}, {"verifier", "coeur"}, "   mot valable");
+    row("verifier Noël", {"verifier", "Noël"}, {"verifier", "noel"}, "   mot valable");
+    row("verifier without conjugated forms", {"--sans-formes-conjuguees", "verifier", "mangeâmes"},
+        {"--sans-formes-conjuguees", "verifier", "mangeames"}, "mot non valide");
+    row("anagrammes théâtre", {"anagrammes", "théâtre"}, {"anagrammes", "theatre"}, "THEATRE =");
+    row("anagrammes cœur", {"anagrammes", "cœur"}, {"anagrammes", "coeur"}, "COEUR =");
+    row("anagrammes with a joker", {"anagrammes", "é?ève"}, {"anagrammes", "e?eve"}, "E?EVE =");
+    row("lettres étoilés", {"lettres", "étoilés", "5"}, {"lettres", "etoiles", "5"}, "   5 lettres :");
+    row("lettres with œ", {"lettres", "œuvrés", "4"}, {"lettres", "oeuvres", "4"}, "   4 lettres :");
+    row("n+1 Noël", {"n+1", "Noël"}, {"n+1", "noel"}, "+B = BELON");
+    row("pivots été", {"pivots", "été"}, {"pivots", "ete"}, "    pivots ");
+    row("rallonges cœur", {"rallonges", "cœur"}, {"rallonges", "coeur"}, "rallonges de");
+    row("criteres cells", {"criteres", "--structure", "él?ve"}, {"criteres", "--structure", "EL?VE"}, "ELAVE");
+    row("criteres ligature cell", {"criteres", "--structure", "cœ?r"}, {"criteres", "--structure", "COE?R"}, "COEUR");
+    row("criteres type text", {"criteres", "--commence", "théâ", "--longueur", "2-7"},
+        {"criteres", "--commence", "THEA", "--longueur", "2-7"}, "THEATIN");
+    row("criteres mandatory and forbidden letters",
+        {"criteres", "--structure", "?????", "--obligatoires", "éè", "--interdites", "çœ"},
+        {"criteres", "--structure", "?????", "--obligatoires", "EE", "--interdites", "COE"}, "Aucune solution");
+    row("criteres forbidden ç", {"criteres", "--structure", "??????", "--obligatoires", "éè", "--interdites", "ç"},
+        {"criteres", "--structure", "??????", "--obligatoires", "EE", "--interdites", "C"}, QString());
+}
+
+// An accented entry answers with the lines of its plain form, letter for letter.
+void TestCli::accentedAsPlain()
+{
+    QFETCH(QStringList, accented);
+    QFETCH(QStringList, plain);
+    QFETCH(QString, firstLine);
+    const Run withAccents = run(QStringLiteral("verbulon-cli"), accented);
+    const Run plainRun = run(QStringLiteral("verbulon-cli"), plain);
+    QCOMPARE(plainRun.exitCode, 0);
+    if (!firstLine.isEmpty())
+        QCOMPARE(plainRun.out.value(0), firstLine);
+    else
+        QVERIFY(plainRun.out.size() > 1);
+    QCOMPARE(withAccents.out, plainRun.out);
+    QCOMPARE(withAccents.err, plainRun.err);
+    QCOMPARE(withAccents.exitCode, plainRun.exitCode);
 }
 
 void TestCli::failedOutput_data()

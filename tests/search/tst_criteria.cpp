@@ -85,6 +85,8 @@ private slots:
     void lengthRanges();
     void keys_data();
     void keys();
+    void retyping_data();
+    void retyping();
     void search_data();
     void search();
     void letterClauses_data();
@@ -136,8 +138,11 @@ void TestCriteria::patterns_data()
     QTest::newRow("last cell alone") << cells({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "Z"})
                                      << P{"Z", 1, false};
     QTest::newRow("small letters unchanged") << cells({"m", "a", "?"}) << P{"ma_", 3, false};
-    QTest::newRow("accented letter, digit, signs passed over")
-        << cells({"é", "T", "1", "%", "_", "[", "'", " "}) << P{"T", 1, false};
+    QTest::newRow("accented letter without its accent, digit and signs passed over")
+        << cells({"é", "T", "1", "%", "_", "[", "'", " ", "€"}) << P{"ET", 2, false};
+    QTest::newRow("accented capital and decomposed accent") << cells({"È", "e\u0301"}) << P{"EE", 2, false};
+    QTest::newRow("oe and ae ligatures stand for two letters")
+        << cells({"c", "œ", "u", "r", "Æ"}) << P{"cOEurAE", 7, false};
     QTest::newRow("star alone") << cells({"*"}) << P{"%", 0, true};
     QTest::newRow("no cell filled") << cells({}) << P{"", 0, false};
     Panel typeOn = type(criteria::startsWith, "");
@@ -148,6 +153,7 @@ void TestCriteria::patterns_data()
     QTest::newRow("Contient") << type(criteria::contains, "ASS") << P{"%ASS%", 3, true};
     QTest::newRow("no type picked") << type(criteria::noChoice, "MAI") << P{"", 3, true};
     QTest::newRow("type text taken as typed") << type(criteria::startsWith, "a*?%_") << P{"a*?%_%", 5, true};
+    QTest::newRow("type text in the store's spelling") << type(criteria::endsWith, "cœur") << P{"%COEUR", 5, true};
     QTest::newRow("type text counted as the player sees it")
         << type(criteria::startsWith, QStringLiteral("A😀")) << P{QStringLiteral("A😀%"), 2, true};
     Panel structureOff = cells({"A", "B"});
@@ -281,6 +287,43 @@ void TestCriteria::keys()
         QCOMPARE(outcome.text, after);
 }
 
+void TestCriteria::retyping_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("retyped");
+
+    QTest::newRow("the letter the cell holds") << "B" << int(Qt::Key_B) << false << "b" << true;
+    QTest::newRow("another letter") << "B" << int(Qt::Key_C) << false << "c" << false;
+    QTest::newRow("? over ?") << "?" << int(Qt::Key_Question) << false << "?" << true;
+    QTest::newRow("comma over ?") << "?" << int(Qt::Key_Comma) << false << "," << true;
+    QTest::newRow("main * over *") << "*" << int(Qt::Key_Asterisk) << false << "*" << true;
+    QTest::newRow("keypad * over *") << "*" << int(Qt::Key_Asterisk) << true << "*" << true;
+    QTest::newRow("é over é") << "é" << int(Qt::Key_Eacute) << false << "é" << true;
+    QTest::newRow("main * refused by a letter") << "A" << int(Qt::Key_Asterisk) << false << "*" << false;
+    QTest::newRow("é refused by E") << "E" << int(Qt::Key_Eacute) << false << "é" << false;
+    QTest::newRow("into an empty cell: a change") << "" << int(Qt::Key_A) << false << "a" << false;
+    QTest::newRow("NUL over NUL-free text") << "A" << 0 << false << QString(QChar(0)) << false;
+}
+
+// A character typed over the one the cell holds leaves its text as it was, and says so: the cell
+// moves the focus on all the same.
+void TestCriteria::retyping()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(QString, typed);
+    QFETCH(bool, retyped);
+    const criteria::KeyOutcome outcome = criteria::afterKey(box, key, keypad, typed, criteria::BoxKind::Cell);
+    QCOMPARE(int(outcome.action), int(criteria::KeyAction::Write));
+    QCOMPARE(outcome.retyped, retyped);
+    if (retyped)
+        QCOMPARE(outcome.text, box);
+}
+
 void TestCriteria::search_data()
 {
     QTest::addColumn<Panel>("panel");
@@ -375,8 +418,14 @@ void TestCriteria::letterClauses_data()
     QTest::newRow("forbidden E, A, E: neither E nor A")
         << QStringList{} << QStringList{"E", "A", "E"}
         << " and not(mots like '%E%') and not(mots like '%A%') and not(mots like '%E%')" << QStringList{"RIZ", "ZOO"};
+    QTest::newRow("accented letters without their accents")
+        << QStringList{"é", "È"} << QStringList{"ç"} << " and mots like '%E%E%' and not(mots like '%C%')"
+        << QStringList{"ETE", "ELEVE", "AVERSE"};
+    QTest::newRow("a ligature forbids its two letters")
+        << QStringList{} << QStringList{"Œ"} << " and not(mots like '%O%') and not(mots like '%E%')"
+        << QStringList{"AI", "BAR", "RIZ", "MAIS"};
     QTest::newRow("boxes without a letter passed over")
-        << QStringList{"é", "1", "?"} << QStringList{"*", "%", "'"} << "" << QStringList{};
+        << QStringList{"€", "1", "?"} << QStringList{"*", "%", "'"} << "" << QStringList{};
 }
 
 void TestCriteria::letterClauses()
@@ -459,7 +508,7 @@ void TestCriteria::nothingToSearch_data()
     QTest::newRow("forbidden letters alone") << with(type(criteria::startsWith, ""), {}, {"Z", "E"});
     QTest::newRow("bounds alone") << bounds(type(criteria::startsWith, ""), "3", "4");
     QTest::newRow("type text without a picked type") << type(criteria::noChoice, "MAI");
-    QTest::newRow("structure cells without a letter or joker") << cells({"é", "1", "%"});
+    QTest::newRow("structure cells without a letter or joker") << cells({"€", "1", "%"});
     QTest::newRow("type text of quotes only") << type(criteria::startsWith, "''");
 }
 
