@@ -390,6 +390,10 @@ void FrmMain::CloseFile(const QString &FileName)
     case exporter::Outcome::Failed:
         messagebox::show(this, exporter::failureWarning, messagebox::programTitle, messagebox::Icon::Exclamation);
         break;
+    case exporter::Outcome::SpecialFile:
+        messagebox::show(this, exporter::specialFileRefused.arg(QDir::toNativeSeparators(FileName)),
+                         messagebox::programTitle, messagebox::Icon::Exclamation);
+        break;
     }
 }
 

@@ -221,8 +221,9 @@ int main(int argc, char *argv[])
     if (!surface.storeFailures().isEmpty())
         return written ? 2 : outputFailed(err);
     int status = surface.messages().isEmpty() ? 0 : 1;
-    if (exportPath && cli::exportLines(*exportPath, surface.resultLines(), err) != 0)
-        status = cli::writeFailed;
+    if (exportPath)
+        if (const int exported = cli::exportLines(*exportPath, surface.resultLines(), err); exported != 0)
+            status = std::max(status, exported);
     if (pdfPath && cli::printPdf(*pdfPath, surface.resultLines(), err) != 0)
         status = cli::writeFailed;
     return written ? status : outputFailed(err);

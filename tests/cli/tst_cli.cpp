@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QtTest>
 #include <array>
+#include <sys/stat.h>
 
 namespace {
 
@@ -119,6 +120,8 @@ private slots:
     void failedWrite_data();
     void failedWrite();
     void fullDiskKeepsTheOldFile();
+    void exportTargets_data();
+    void exportTargets();
     void criteriaAgreeWithEveryWord_data();
     void criteriaAgreeWithEveryWord();
     void criteriaFullList_data();
@@ -365,6 +368,58 @@ void TestCli::fullDiskKeepsTheOldFile()
         QCOMPARE(fileBytes(path), QByteArray("ancien\r\n"));
         QCOMPARE(folderEntries(dir.path()), QStringList{"liste.txt"});
     }
+}
+
+void TestCli::exportTargets_data()
+{
+    QTest::addColumn<QStringList>("search");
+    QTest::addColumn<QString>("target"); // in a folder holding "fichier", "tube" (a named pipe), "lien" (to fichier)
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errEnd");
+    QTest::addColumn<QByteArray>("fichier"); // what "fichier" holds afterwards
+
+    const QByteArray old("ancien\r\n");
+    const QByteArray arbre("ARBRE =\r\n\r\nARBRE\r\nBARRE\r\n\r\n");
+    const QStringList anagrams{"anagrammes", "arbre"};
+    const QString special =
+        QStringLiteral(" n'est pas un fichier ordinaire (tube nommé, périphérique...) : rien n'y a été écrit. "
+                       "Choisissez un autre nom de fichier.\n");
+    QTest::newRow("no line to export: status 1, the old file kept")
+        << QStringList{"criteres", "--interdites", "Z"} << "fichier" << 1 << "Aucun mot à importer\n"
+        << old;
+    QTest::newRow("a refusal: no line either") << QStringList{"lettres", "arbre", "1"} << "fichier" << 1
+                                               << "nombre de lettres non valide\nAucun mot à importer\n"
+                                               << old;
+    QTest::newRow("a named pipe without a reader: refused at once") << anagrams << "tube" << 3 << special << old;
+    QTest::newRow("a device") << anagrams << "/dev/null" << 3 << special << old;
+    QTest::newRow("a link to a file: followed") << anagrams << "lien" << 0 << "2 anagramme(s)\n" << arbre;
+}
+
+void TestCli::exportTargets()
+{
+    QFETCH(QStringList, search);
+    QFETCH(QString, target);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errEnd);
+    QFETCH(QByteArray, fichier);
+    if (target.startsWith(u'/') && !QFile::exists(target))
+        QSKIP("no such device on this system");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fichier"));
+    QVERIFY(writeBytes(file, "ancien\r\n"));
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("tube"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("lien"))));
+
+    const QString path = target.startsWith(u'/') ? target : dir.filePath(target);
+    const Run result = run(QStringLiteral("verbulon-cli"), QStringList{"--exporter", path} + search);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(result.err.endsWith(errEnd.startsWith(u' ') ? QStringLiteral("« %1 »").arg(path) + errEnd : errEnd),
+             qPrintable(result.err));
+    QCOMPARE(fileBytes(file), fichier);
+    QCOMPARE(folderEntries(dir.path()), (QStringList{"fichier", "lien", "tube"}));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("tube"))).exists() &&
+            !QFileInfo(dir.filePath(QStringLiteral("tube"))).isFile());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("lien"))).isSymLink());
 }
 
 void TestCli::criteriaAgreeWithEveryWord_data()
