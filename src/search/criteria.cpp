@@ -20,25 +20,11 @@ const QString selectAll = QStringLiteral("Select * FROM tab");
 const QString structureOpen = QStringLiteral(" WHERE (mots Like '");
 const QString structureClose = QStringLiteral("') ");
 
-// The letters of the store (A to Z, either case) that a one-character box stands for: a plain
-// letter, an accented one without its accent, two for Œ and Æ. Empty for a digit, a sign or any
-// other character.
-QString boxLetters(const QString &text)
-{
-    const QString spelled = storeSpelling(text);
-    if (spelled.isEmpty() || (text.size() != 1 && spelled.size() != 1))
-        return {};
-    for (const QChar c : spelled)
-        if ((c < u'A' || c > u'Z') && (c < u'a' || c > u'z'))
-            return {};
-    return spelled;
-}
-
 QString lettersOf(const std::array<QString, letterBoxCount> &boxes)
 {
     QString letters;
     for (const QString &box : boxes)
-        letters += boxLetters(box);
+        letters += storeLetters(box);
     return letters;
 }
 
@@ -71,7 +57,7 @@ StructurePattern structurePattern(const Panel &panel)
                 ++pattern.fixedLength;
                 pattern.text += u'_';
             } else {
-                const QString letters = boxLetters(cell);
+                const QString letters = storeLetters(cell);
                 pattern.fixedLength = qint16(pattern.fixedLength + letters.size());
                 pattern.text += letters;
             }

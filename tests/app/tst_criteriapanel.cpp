@@ -208,8 +208,12 @@ void TestCriteriaPanel::boxes_data()
         {{"cells", QStringList{"?"}}, {"focus", "_txtNumber_1"}});
     row("main star into an empty cell", {"click _txtNumber_0", "type *"},
         {{"cells", QStringList{"*"}}, {"focus", "_txtNumber_1"}});
-    row("main star refused by a full cell", {"click _txtNumber_0", "type x", "click _txtNumber_0", "type *"},
-        {{"cells", QStringList{"X"}}, {"focus", "_txtNumber_0"}});
+    row("main star refused by a full cell, the focus moves on",
+        {"click _txtNumber_0", "type x", "click _txtNumber_0", "type *"},
+        {{"cells", QStringList{"X"}}, {"focus", "_txtNumber_1"}, {"u", 1}});
+    row("é typed over an older pattern replaces its letter",
+        {"click _txtNumber_0", "type maison", "click _txtNumber_0", "type él?ve"},
+        {{"cells", QStringList{"é", "L", "?", "V", "E", "N"}}, {"focus", "_txtNumber_5"}, {"u", 5}});
     row("é enters an empty cell as typed", {"click _txtNumber_0", "type é"},
         {{"cells", QStringList{"é"}}, {"filter", "structure"}, {"focus", "_txtNumber_1"}, {"u", 1}});
     row("Backspace after Tab: the focus goes to cell u",

@@ -259,6 +259,8 @@ void TestCriteria::keys_data()
     QTest::newRow("comma in a letter box is a character")
         << "" << int(Qt::Key_Comma) << false << "," << false << write << ",";
     QTest::newRow("accented letter as typed") << "" << int(Qt::Key_Eacute) << false << "é" << true << write << "é";
+    QTest::newRow("accented letter refused by a full letter box")
+        << "E" << int(Qt::Key_Eacute) << false << "é" << false << write << "E";
     QTest::newRow("ß kept by the code page") << "" << 0 << false << "ß" << true << write << "ß";
     QTest::newRow("emoji outside the code page") << "" << 0 << false << QStringLiteral("😀") << true << write << "?";
     QTest::newRow("euro sign in the code page") << "" << 0 << false << "€" << false << write << "€";
@@ -293,35 +295,53 @@ void TestCriteria::retyping_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("retyped");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("movesOn");
 
-    QTest::newRow("the letter the cell holds") << "B" << int(Qt::Key_B) << false << "b" << true;
-    QTest::newRow("another letter") << "B" << int(Qt::Key_C) << false << "c" << false;
-    QTest::newRow("? over ?") << "?" << int(Qt::Key_Question) << false << "?" << true;
-    QTest::newRow("comma over ?") << "?" << int(Qt::Key_Comma) << false << "," << true;
-    QTest::newRow("main * over *") << "*" << int(Qt::Key_Asterisk) << false << "*" << true;
-    QTest::newRow("keypad * over *") << "*" << int(Qt::Key_Asterisk) << true << "*" << true;
-    QTest::newRow("é over é") << "é" << int(Qt::Key_Eacute) << false << "é" << true;
-    QTest::newRow("main * refused by a letter") << "A" << int(Qt::Key_Asterisk) << false << "*" << false;
-    QTest::newRow("é refused by E") << "E" << int(Qt::Key_Eacute) << false << "é" << false;
-    QTest::newRow("into an empty cell: a change") << "" << int(Qt::Key_A) << false << "a" << false;
-    QTest::newRow("NUL over NUL-free text") << "A" << 0 << false << QString(QChar(0)) << false;
+    QTest::newRow("the letter the cell holds") << "B" << int(Qt::Key_B) << false << "b"
+                                               << "B" << true;
+    QTest::newRow("another letter: a change") << "B" << int(Qt::Key_C) << false << "c"
+                                              << "C" << false;
+    QTest::newRow("? over ?") << "?" << int(Qt::Key_Question) << false << "?"
+                              << "?" << true;
+    QTest::newRow("comma over ?") << "?" << int(Qt::Key_Comma) << false << ","
+                                  << "?" << true;
+    QTest::newRow("main * over *") << "*" << int(Qt::Key_Asterisk) << false << "*"
+                                   << "*" << true;
+    QTest::newRow("keypad * over *") << "*" << int(Qt::Key_Asterisk) << true << "*"
+                                     << "*" << true;
+    QTest::newRow("é over é") << "é" << int(Qt::Key_Eacute) << false << "é"
+                              << "é" << true;
+    QTest::newRow("main * refused by a letter, the focus moves on") << "A" << int(Qt::Key_Asterisk) << false << "*"
+                                                                    << "A" << true;
+    QTest::newRow("digit refused by a letter, the focus moves on") << "A" << int(Qt::Key_5) << false << "5"
+                                                                   << "A" << true;
+    QTest::newRow("é replaces a letter") << "E" << int(Qt::Key_Eacute) << false << "é"
+                                         << "é" << false;
+    QTest::newRow("œ replaces a joker") << "?" << 0 << false << "œ"
+                                        << "œ" << false;
+    QTest::newRow("into an empty cell: a change") << "" << int(Qt::Key_A) << false << "a"
+                                                  << "A" << false;
+    QTest::newRow("NUL: nothing typed") << "A" << 0 << false << QString(QChar(0)) << "A" << false;
 }
 
-// A character typed over the one the cell holds leaves its text as it was, and says so: the cell
-// moves the focus on all the same.
+// What a character typed into a full cell does: its text, and whether the focus moves on though
+// the text stays.
 void TestCriteria::retyping()
 {
     QFETCH(QString, box);
     QFETCH(int, key);
     QFETCH(bool, keypad);
     QFETCH(QString, typed);
-    QFETCH(bool, retyped);
+    QFETCH(QString, after);
+    QFETCH(bool, movesOn);
     const criteria::KeyOutcome outcome = criteria::afterKey(box, key, keypad, typed, criteria::BoxKind::Cell);
     QCOMPARE(int(outcome.action), int(criteria::KeyAction::Write));
-    QCOMPARE(outcome.retyped, retyped);
-    if (retyped)
-        QCOMPARE(outcome.text, box);
+    QCOMPARE(outcome.text, after);
+    QCOMPARE(outcome.movesOn, movesOn);
+    // A letter box never moves on by itself; it takes or refuses the character alone.
+    const criteria::KeyOutcome inLetterBox = criteria::afterKey(box, key, keypad, typed, criteria::BoxKind::Letter);
+    QVERIFY(!inLetterBox.movesOn);
 }
 
 void TestCriteria::search_data()
