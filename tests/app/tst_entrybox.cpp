@@ -156,6 +156,9 @@ void TestEntryBox::lengthFollowers_data()
     QTest::newRow("an emoji is one character") << "a\U0001F600b\U0001F600"
                                                << " 4 + 1"
                                                << "3" << QStringList{"3", "2"};
+    QTest::newRow("œ counts its two letters") << "cœur"
+                                              << " 5 + 1"
+                                              << "4" << QStringList{"4", "3", "2"};
 }
 
 void TestEntryBox::lengthFollowers()
@@ -193,6 +196,8 @@ void TestEntryBox::entryLimit_data()
     QTest::newRow("letters with combining accents") << "" << 0 << accented.repeated(15) + u'x' << accented.repeated(15);
     QTest::newRow("a letter in the middle of a full entry") << "anticonstitutio" << 3 << "x"
                                                             << "anticonstitutio";
+    QTest::newRow("œ counts two: no room for a fifteenth character") << "" << 0 << "anticonstitutœx"
+                                                                     << "anticonstitutœ";
 }
 
 // The entry box holds 15 characters as the player sees them, whatever their UTF-16 length.
