@@ -48,6 +48,10 @@ int printPdf(const QString &path, const QStringList &lines, QTextStream &err)
         err << printlayout::emptyListMessage << '\n';
         return 0;
     }
+    if (OutputFile::isSpecialFile(path)) {
+        err << exporter::specialFileRefused.arg(terminal::printable(path)) << '\n';
+        return writeFailed;
+    }
     OutputFile file(path);
     bool written = file.open();
     if (written) {

@@ -372,6 +372,7 @@ void TestCli::fullDiskKeepsTheOldFile()
 
 void TestCli::exportTargets_data()
 {
+    QTest::addColumn<QString>("option");
     QTest::addColumn<QStringList>("search");
     QTest::addColumn<QString>("target"); // in a folder holding "fichier", "tube" (a named pipe), "lien" (to fichier)
     QTest::addColumn<int>("exitCode");
@@ -385,18 +386,23 @@ void TestCli::exportTargets_data()
         QStringLiteral(" n'est pas un fichier ordinaire (tube nommé, périphérique...) : rien n'y a été écrit. "
                        "Choisissez un autre nom de fichier.\n");
     QTest::newRow("no line to export: status 1, the old file kept")
-        << QStringList{"criteres", "--interdites", "Z"} << "fichier" << 1 << "Aucun mot à importer\n"
+        << "--exporter" << QStringList{"criteres", "--interdites", "Z"} << "fichier" << 1 << "Aucun mot à importer\n"
         << old;
-    QTest::newRow("a refusal: no line either") << QStringList{"lettres", "arbre", "1"} << "fichier" << 1
+    QTest::newRow("a refusal: no line either") << "--exporter" << QStringList{"lettres", "arbre", "1"} << "fichier" << 1
                                                << "nombre de lettres non valide\nAucun mot à importer\n"
                                                << old;
-    QTest::newRow("a named pipe without a reader: refused at once") << anagrams << "tube" << 3 << special << old;
-    QTest::newRow("a device") << anagrams << "/dev/null" << 3 << special << old;
-    QTest::newRow("a link to a file: followed") << anagrams << "lien" << 0 << "2 anagramme(s)\n" << arbre;
+    QTest::newRow("a named pipe without a reader: refused at once")
+        << "--exporter" << anagrams << "tube" << 3 << special << old;
+    QTest::newRow("a device") << "--exporter" << anagrams << "/dev/null" << 3 << special << old;
+    QTest::newRow("PDF into a named pipe: refused at once")
+        << "--imprimer-pdf" << anagrams << "tube" << 3 << special << old;
+    QTest::newRow("a link to a file: followed") << "--exporter" << anagrams << "lien" << 0 << "2 anagramme(s)\n"
+                                                << arbre;
 }
 
 void TestCli::exportTargets()
 {
+    QFETCH(QString, option);
     QFETCH(QStringList, search);
     QFETCH(QString, target);
     QFETCH(int, exitCode);
@@ -411,7 +417,7 @@ void TestCli::exportTargets()
     QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("lien"))));
 
     const QString path = target.startsWith(u'/') ? target : dir.filePath(target);
-    const Run result = run(QStringLiteral("verbulon-cli"), QStringList{"--exporter", path} + search);
+    const Run result = run(QStringLiteral("verbulon-cli"), QStringList{option, path} + search);
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(result.err.endsWith(errEnd.startsWith(u' ') ? QStringLiteral("« %1 »").arg(path) + errEnd : errEnd),
              qPrintable(result.err));
