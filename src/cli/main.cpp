@@ -222,8 +222,7 @@ int main(int argc, char *argv[])
         return written ? 2 : outputFailed(err);
     int status = surface.messages().isEmpty() ? 0 : 1;
     if (exportPath)
-        if (const int exported = cli::exportLines(*exportPath, surface.resultLines(), err); exported != 0)
-            status = std::max(status, exported);
+        status = std::max(status, cli::exportLines(*exportPath, surface.resultLines(), err));
     if (pdfPath && cli::printPdf(*pdfPath, surface.resultLines(), err) != 0)
         status = cli::writeFailed;
     return written ? status : outputFailed(err);
