@@ -43,6 +43,8 @@ private slots:
     void letterCountCorrections();
     void searchesInTheWindow_data();
     void searchesInTheWindow();
+    void accentedAsPlain_data();
+    void accentedAsPlain();
     void pickResultLine();
     void keyboardIntoList_data();
     void keyboardIntoList();
@@ -88,14 +90,14 @@ void TestEntryBox::type(const QString &text)
     typeAtCursor(text);
 }
 
-// Types where the cursor stands. QTest::keyClicks knows only Latin-1 keys: any other character
+// Types where the cursor stands. QTest::keyClick knows only ASCII keys: any other character
 // comes as the text of a key press, a surrogate pair as one.
 void TestEntryBox::typeAtCursor(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
         const QString character = text.mid(i, pair ? 2 : 1);
-        if (character.at(0).unicode() < 0x100)
+        if (character.at(0).unicode() < 0x80)
             QTest::keyClick(c->SaisieCBox, character.at(0).toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, c->SaisieCBox, Qt::Key_unknown, character, Qt::NoModifier);
@@ -288,6 +290,62 @@ void TestEntryBox::searchesInTheWindow()
     QVERIFY(c->Label8->isHidden());
     // The typed text went into the history when the button took the focus.
     QCOMPARE(itemsOf(c->SaisieCBox), QStringList{typed});
+}
+
+void TestEntryBox::accentedAsPlain_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("accented");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("count"); // for "lettres"
+
+    QTest::newRow("Vérifier") << "Rverifier"
+                              << "àrbrè"
+                              << "arbre"
+                              << "";
+    QTest::newRow("Anagrammes") << "RCommand7"
+                                << "ÀRBRÊ"
+                                << "ARBRE"
+                                << "";
+    QTest::newRow("N+1") << "RCommand5"
+                         << "bär"
+                         << "bar"
+                         << "";
+    QTest::newRow("Rallonges") << "RCommand11"
+                               << "bâr"
+                               << "bar"
+                               << "";
+    QTest::newRow("Pivots") << "RCommand10"
+                            << "bàr"
+                            << "bar"
+                            << "";
+    QTest::newRow("lettres") << "RCommand9"
+                             << "ârbré"
+                             << "arbre"
+                             << "3";
+}
+
+// An accented entry lists what its plain form lists, and the entry shows the store's spelling.
+void TestEntryBox::accentedAsPlain()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, accented);
+    QFETCH(QString, plain);
+    QFETCH(QString, count);
+    auto *search = m_window->findChild<QPushButton *>(button);
+    QVERIFY(search);
+    const auto run = [&](const QString &typed) {
+        type(typed);
+        if (!count.isEmpty())
+            c->nblettre->setEditText(count);
+        QTest::mouseClick(search, Qt::LeftButton);
+        return m_window->resultModel().lines();
+    };
+    const QStringList plainLines = run(plain);
+    QVERIFY(plainLines.size() > 1 || plainLines == QStringList{QStringLiteral("   mot valable")});
+    QCOMPARE(run(accented), plainLines);
+    QCOMPARE(c->SaisieCBox->currentText(), plain.toUpper());
+    QVERIFY(messagebox::takeRecorded().isEmpty());
 }
 
 void TestEntryBox::pickResultLine()
