@@ -374,6 +374,11 @@ void TestCriteria::search_data()
          statementsFor(2, 15, "(mots Like '%')  and mots like '%R%R%'"), {"ARBRE"}, {"ARBRE"});
     both("Commence par MANGE", type(criteria::startsWith, "MANGE"), statementsFor(5, 15, "(mots Like 'MANGE%') "),
          {"MANGER", "MANGEAIS"}, {"MANGER"});
+    both("accented cells and letters like plain ones", with(cells({"é", "l", "?", "v", "*"}), {"è"}, {"ç"}),
+         statementsFor(4, 15, "(mots Like 'El_v%')  and mots like '%E%' and not(mots like '%C%')"), {"ELEVE"},
+         {"ELEVE"});
+    both("Commence par with accents", type(criteria::startsWith, "mângé"),
+         statementsFor(5, 15, "(mots Like 'MANGE%') "), {"MANGER", "MANGEAIS"}, {"MANGER"});
     both("small letters like capitals", cells({"m", "a", "?", "s", "o", "n"}),
          statementsFor(6, 6, "(mots Like 'ma_son') "), {"MAISON"}, {"MAISON"});
     both("star alone over 3 to 4", bounds(cells({"*"}), "3", "4"), statementsFor(3, 4, "(mots Like '%') "),
