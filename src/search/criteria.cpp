@@ -67,8 +67,8 @@ StructurePattern structurePattern(const Panel &panel)
     const QString text = storeSpelling(panel.typeText);
     if (text.isEmpty())
         return pattern;
-    // The text is taken as typed: its "*" and "?" match only themselves, its "%" and "_" are the
-    // dialect's wildcards.
+    // The text is taken as typed, its accented letters aside: its "*" and "?" match only
+    // themselves, its "%" and "_" are the dialect's wildcards.
     pattern.fixedLength = qint16(std::min<qsizetype>(entryLength(text), std::numeric_limits<qint16>::max()));
     pattern.openEnded = true;
     switch (panel.typeChoice) {
