@@ -21,6 +21,29 @@ bool isAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
 }
 
+// The ASCII text folded byte for byte; false, with out left unfinished, at the first other byte.
+bool foldAscii(std::string_view utf8, std::string &out)
+{
+    out.resize(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 128)
+            return false;
+        out[i] = char(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+    }
+    return true;
+}
+
+char32_t codePoint(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+char32_t codePoint(char32_t c)
+{
+    return c;
+}
+
 } // namespace
 
 void foldInto(std::string_view utf8, std::u32string &out)
@@ -137,31 +160,45 @@ void LikePattern::classify()
 
 bool LikePattern::matches(std::string_view utf8) const
 {
+    // A store's words are nearly all plain ASCII: matched on their bytes, without decoding.
+    if (foldAscii(utf8, m_asciiScratch))
+        return matchesFolded(std::string_view(m_asciiScratch));
     foldInto(utf8, m_scratch);
-    return matchesFolded(m_scratch);
+    return matchesFolded(std::u32string_view(m_scratch));
 }
 
-bool LikePattern::matchesFolded(std::u32string_view word) const
+template <typename Folded> bool LikePattern::matchesFolded(Folded word) const
 {
+    const auto equal = [](auto a, char32_t b) {
+        return codePoint(a) == b;
+    };
     switch (m_shape) {
     case Shape::Fixed:
         if (word.size() != m_elements.size())
             return false;
         for (std::size_t i = 0; i < word.size(); ++i)
-            if (!m_elements[i].matches(word[i]))
+            if (!m_elements[i].matches(codePoint(word[i])))
                 return false;
         return true;
     case Shape::Prefix:
-        return word.substr(0, m_literal.size()) == m_literal;
+        return word.size() >= m_literal.size() && std::equal(m_literal.begin(), m_literal.end(), word.begin(),
+                                                             [&](char32_t a, auto b) { return equal(b, a); });
     case Shape::Suffix:
-        return word.size() >= m_literal.size() && word.substr(word.size() - m_literal.size()) == m_literal;
+        return word.size() >= m_literal.size() &&
+               std::equal(m_literal.begin(), m_literal.end(), word.end() - std::ptrdiff_t(m_literal.size()),
+                          [&](char32_t a, auto b) { return equal(b, a); });
     case Shape::Contains:
-        return word.find(m_literal) != std::u32string_view::npos;
+        return std::search(word.begin(), word.end(), m_literal.begin(), m_literal.end(), equal) != word.end() ||
+               m_literal.empty();
     case Shape::AtLeast: {
         std::size_t found = 0;
-        for (char32_t c : word)
-            if (found < m_count && m_counted.matches(c))
-                ++found;
+        if (m_counted.kind == Element::Kind::Char) {
+            for (auto c : word)
+                found += codePoint(c) == m_counted.ch;
+        } else {
+            for (auto c : word)
+                found += m_counted.matches(codePoint(c));
+        }
         return found >= m_count;
     }
     case Shape::General:
@@ -172,7 +209,7 @@ bool LikePattern::matchesFolded(std::u32string_view word) const
 
 // Greedy matching with one backtrack point: enough since every element other than "%"
 // matches exactly one character.
-bool LikePattern::matchesGeneral(std::u32string_view word) const
+template <typename Folded> bool LikePattern::matchesGeneral(Folded word) const
 {
     constexpr std::size_t none = std::size_t(-1);
     std::size_t p = 0, w = 0, runAt = none, runFrom = 0;
@@ -181,7 +218,7 @@ bool LikePattern::matchesGeneral(std::u32string_view word) const
         if (p < count && m_elements[p].kind == Element::Kind::AnyRun) {
             runAt = p++;
             runFrom = w;
-        } else if (p < count && m_elements[p].matches(word[w])) {
+        } else if (p < count && m_elements[p].matches(codePoint(word[w]))) {
             ++p;
             ++w;
         } else if (runAt != none) {

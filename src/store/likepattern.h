@@ -52,8 +52,9 @@ private:
     };
 
     void classify();
-    bool matchesFolded(std::u32string_view word) const;
-    bool matchesGeneral(std::u32string_view word) const;
+    // The word folded: code points, or its own bytes when they are all ASCII.
+    template <typename Folded> bool matchesFolded(Folded word) const;
+    template <typename Folded> bool matchesGeneral(Folded word) const;
 
     std::vector<Element> m_elements;
     Shape m_shape = Shape::General;
@@ -61,6 +62,7 @@ private:
     Element m_counted;        // AtLeast: the element that must match at least m_count times
     std::size_t m_count = 0;
     mutable std::u32string m_scratch;
+    mutable std::string m_asciiScratch;
 };
 
 // Case folding shared by patterns and words.
