@@ -18,30 +18,42 @@ namespace {
 
 bool isAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+    // One OR over all the bytes: no branch per byte.
+    unsigned char any = 0;
+    for (const char c : text)
+        any |= static_cast<unsigned char>(c);
+    return any < 128;
 }
 
-// The ASCII text folded byte for byte; false, with out left unfinished, at the first other byte.
-bool foldAscii(std::string_view utf8, std::string &out)
+// An ASCII word, folded as it is read: no copy.
+struct AsciiFolded
 {
-    out.resize(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 128)
-            return false;
-        out[i] = char(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+    std::string_view bytes;
+
+    std::size_t size() const { return bytes.size(); }
+    char32_t operator[](std::size_t i) const
+    {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
     }
+};
+
+// Folded code points, already decoded.
+struct CodePoints
+{
+    std::u32string_view points;
+
+    std::size_t size() const { return points.size(); }
+    char32_t operator[](std::size_t i) const { return points[i]; }
+};
+
+// Whether literal stands in word from position at.
+template <typename Folded> bool holdsAt(const Folded &word, std::size_t at, const std::u32string &literal)
+{
+    for (std::size_t i = 0; i < literal.size(); ++i)
+        if (word[at + i] != literal[i])
+            return false;
     return true;
-}
-
-char32_t codePoint(char c)
-{
-    return static_cast<unsigned char>(c);
-}
-
-char32_t codePoint(char32_t c)
-{
-    return c;
 }
 
 } // namespace
@@ -161,43 +173,40 @@ void LikePattern::classify()
 bool LikePattern::matches(std::string_view utf8) const
 {
     // A store's words are nearly all plain ASCII: matched on their bytes, without decoding.
-    if (foldAscii(utf8, m_asciiScratch))
-        return matchesFolded(std::string_view(m_asciiScratch));
+    if (isAscii(utf8))
+        return matchesFolded(AsciiFolded{utf8});
     foldInto(utf8, m_scratch);
-    return matchesFolded(std::u32string_view(m_scratch));
+    return matchesFolded(CodePoints{m_scratch});
 }
 
-template <typename Folded> bool LikePattern::matchesFolded(Folded word) const
+template <typename Folded> bool LikePattern::matchesFolded(const Folded &word) const
 {
-    const auto equal = [](auto a, char32_t b) {
-        return codePoint(a) == b;
-    };
+    const std::size_t size = word.size();
     switch (m_shape) {
     case Shape::Fixed:
-        if (word.size() != m_elements.size())
+        if (size != m_elements.size())
             return false;
-        for (std::size_t i = 0; i < word.size(); ++i)
-            if (!m_elements[i].matches(codePoint(word[i])))
+        for (std::size_t i = 0; i < size; ++i)
+            if (!m_elements[i].matches(word[i]))
                 return false;
         return true;
     case Shape::Prefix:
-        return word.size() >= m_literal.size() && std::equal(m_literal.begin(), m_literal.end(), word.begin(),
-                                                             [&](char32_t a, auto b) { return equal(b, a); });
+        return size >= m_literal.size() && holdsAt(word, 0, m_literal);
     case Shape::Suffix:
-        return word.size() >= m_literal.size() &&
-               std::equal(m_literal.begin(), m_literal.end(), word.end() - std::ptrdiff_t(m_literal.size()),
-                          [&](char32_t a, auto b) { return equal(b, a); });
+        return size >= m_literal.size() && holdsAt(word, size - m_literal.size(), m_literal);
     case Shape::Contains:
-        return std::search(word.begin(), word.end(), m_literal.begin(), m_literal.end(), equal) != word.end() ||
-               m_literal.empty();
+        for (std::size_t at = 0; at + m_literal.size() <= size; ++at)
+            if (holdsAt(word, at, m_literal))
+                return true;
+        return false;
     case Shape::AtLeast: {
         std::size_t found = 0;
         if (m_counted.kind == Element::Kind::Char) {
-            for (auto c : word)
-                found += codePoint(c) == m_counted.ch;
+            for (std::size_t i = 0; i < size; ++i)
+                found += word[i] == m_counted.ch;
         } else {
-            for (auto c : word)
-                found += m_counted.matches(codePoint(c));
+            for (std::size_t i = 0; i < size; ++i)
+                found += m_counted.matches(word[i]);
         }
         return found >= m_count;
     }
@@ -209,7 +218,7 @@ template <typename Folded> bool LikePattern::matchesFolded(Folded word) const
 
 // Greedy matching with one backtrack point: enough since every element other than "%"
 // matches exactly one character.
-template <typename Folded> bool LikePattern::matchesGeneral(Folded word) const
+template <typename Folded> bool LikePattern::matchesGeneral(const Folded &word) const
 {
     constexpr std::size_t none = std::size_t(-1);
     std::size_t p = 0, w = 0, runAt = none, runFrom = 0;
@@ -218,7 +227,7 @@ template <typename Folded> bool LikePattern::matchesGeneral(Folded word) const
         if (p < count && m_elements[p].kind == Element::Kind::AnyRun) {
             runAt = p++;
             runFrom = w;
-        } else if (p < count && m_elements[p].matches(codePoint(word[w]))) {
+        } else if (p < count && m_elements[p].matches(word[w])) {
             ++p;
             ++w;
         } else if (runAt != none) {

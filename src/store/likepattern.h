@@ -52,9 +52,9 @@ private:
     };
 
     void classify();
-    // The word folded: code points, or its own bytes when they are all ASCII.
-    template <typename Folded> bool matchesFolded(Folded word) const;
-    template <typename Folded> bool matchesGeneral(Folded word) const;
+    // The word folded: its code points, or its own bytes folded as read when all are ASCII.
+    template <typename Folded> bool matchesFolded(const Folded &word) const;
+    template <typename Folded> bool matchesGeneral(const Folded &word) const;
 
     std::vector<Element> m_elements;
     Shape m_shape = Shape::General;
@@ -62,7 +62,6 @@ private:
     Element m_counted;        // AtLeast: the element that must match at least m_count times
     std::size_t m_count = 0;
     mutable std::u32string m_scratch;
-    mutable std::string m_asciiScratch;
 };
 
 // Case folding shared by patterns and words.
