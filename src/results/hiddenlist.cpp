@@ -96,6 +96,12 @@ QString HiddenList::line(int index) const
     return m_lines.value(index);
 }
 
+const QStringList &HiddenList::lines() const
+{
+    sortIfNeeded();
+    return m_lines;
+}
+
 void HiddenList::sortIfNeeded() const
 {
     if (m_sorted)
