@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringView>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace verbulon {
 
@@ -18,11 +20,18 @@ namespace {
 
 bool isAscii(std::string_view text)
 {
-    // One OR over all the bytes: no branch per byte.
-    unsigned char any = 0;
-    for (const char c : text)
-        any |= static_cast<unsigned char>(c);
-    return any < 128;
+    // Eight bytes at a time, then the rest one by one: the words are short, and a loop that the
+    // compiler widens for long texts costs more than it saves on them.
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + i, 8);
+        any |= eight;
+    }
+    for (; i < text.size(); ++i)
+        any |= static_cast<unsigned char>(text[i]);
+    return (any & 0x8080808080808080u) == 0;
 }
 
 // An ASCII word, folded as it is read: no copy.
@@ -200,14 +209,10 @@ template <typename Folded> bool LikePattern::matchesFolded(const Folded &word) c
                 return true;
         return false;
     case Shape::AtLeast: {
+        // Stops at the last occurrence it needs: most words hold the letter early.
         std::size_t found = 0;
-        if (m_counted.kind == Element::Kind::Char) {
-            for (std::size_t i = 0; i < size; ++i)
-                found += word[i] == m_counted.ch;
-        } else {
-            for (std::size_t i = 0; i < size; ++i)
-                found += m_counted.matches(word[i]);
-        }
+        for (std::size_t i = 0; i < size && found < m_count; ++i)
+            found += m_counted.kind == Element::Kind::Char ? word[i] == m_counted.ch : m_counted.matches(word[i]);
         return found >= m_count;
     }
     case Shape::General:
