@@ -26,7 +26,9 @@
 #include "ui/entrybox.h"
 #include "ui/eventtap.h"
 #include "ui/helpwindow.h"
+#include "ui/pdfpages.h"
 #include "ui/picturebox.h"
+#include "ui/windowreturn.h"
 
 #include <verbulon/config.h>
 
@@ -47,6 +49,10 @@
 
 namespace verbulon {
 
+namespace {
+const QString pdfMenuTitle = QStringLiteral("Exporter en PDF");
+}
+
 FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
@@ -56,6 +62,7 @@ FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     m_ui.result->setModel(&m_resultModel);
     new ui::EntryBox(m_ui.SaisieCBox, m_ui.RCommand5, m_ui.nblettre, m_ui.result, this);
     m_criteria = new ui::CriteriaPanel(m_ui, this);
+    new ui::WindowReturn(this);
     connectHandlers();
     di_Load();
 }
@@ -78,6 +85,7 @@ void FrmMain::connectHandlers()
     connect(m_ui.ImprimerToolStripMenuItem, &QAction::triggered, this, &FrmMain::ImprimerToolStripMenuItem_Click);
     connect(m_ui.EnregistrerSousToolStripMenuItem, &QAction::triggered, this,
             &FrmMain::EnregistrerSousToolStripMenuItem_Click);
+    connect(m_ui.ExporterPdfToolStripMenuItem, &QAction::triggered, this, &FrmMain::ExporterPdfToolStripMenuItem_Click);
     connect(m_ui.RCommand2, &QPushButton::clicked, this, &FrmMain::RCommand2_Click);
     // Enter in a pattern cell or a letter box: the same search as "Rechercher".
     connect(m_criteria, &ui::CriteriaPanel::searchRequested, this, &FrmMain::RCommand2_Click);
@@ -241,6 +249,7 @@ void FrmMain::fitToFrame()
 {
     m_fittedFrame = windowFrame();
     setFixedSize(clientSizeFor(m_outerSize, m_fittedFrame));
+    m_outOfSight.update();
 }
 
 void FrmMain::placeCriteriaPanel(QPoint base)
@@ -248,6 +257,7 @@ void FrmMain::placeCriteriaPanel(QPoint base)
     for (const Placement &place : criteriaPlacement(base))
         if (auto *control = findChild<QWidget *>(place.control))
             control->move(toPixels(float(place.units.x()), UNITE_H), toPixels(float(place.units.y()), UNITE_V));
+    m_outOfSight.update();
 }
 
 void FrmMain::RCommand1_Click()
@@ -357,6 +367,12 @@ void FrmMain::Code_RImprimer()
         messagebox::show(this, printlayout::emptyListMessage, printlayout::emptyListTitle);
         return;
     }
+    // Told before any page count is asked; the same pages can go to a PDF instead.
+    if (!printer::available()) {
+        if (messagebox::askYesNo(this, printer::noPrinterOffer, printer::noPrinterTitle))
+            exportPdf();
+        return;
+    }
     if (!messagebox::askYesNo(this, printlayout::question,
                               printlayout::questionTitle(printlayout::pageCount(lineCount))))
         return;
@@ -384,6 +400,24 @@ void FrmMain::EnregistrerSousToolStripMenuItem_Click()
         CloseFile(FileName);
 }
 
+void FrmMain::ExporterPdfToolStripMenuItem_Click()
+{
+    if (m_resultModel.count() == 0) {
+        messagebox::show(this, printlayout::emptyListMessage, pdfMenuTitle);
+        return;
+    }
+    exportPdf();
+}
+
+void FrmMain::exportPdf()
+{
+    PdfFileDialog.setFileTypes({ui::pdfFileType}, 0);
+    const QString FileName = PdfFileDialog.choose();
+    if (!FileName.isEmpty() && !ui::writeListPdf(FileName, m_resultModel.lines()))
+        messagebox::show(this, ui::pdfFailedMessage(QDir::toNativeSeparators(FileName)), messagebox::programTitle,
+                         messagebox::Icon::Exclamation);
+}
+
 void FrmMain::CloseFile(const QString &FileName)
 {
     switch (exporter::writeFile(FileName, m_resultModel.lines())) {
@@ -394,6 +428,10 @@ void FrmMain::CloseFile(const QString &FileName)
         break;
     case exporter::Outcome::Failed:
         messagebox::show(this, exporter::failureWarning, messagebox::programTitle, messagebox::Icon::Exclamation);
+        break;
+    case exporter::Outcome::SpecialFile:
+        messagebox::show(this, exporter::specialFileRefused.arg(QDir::toNativeSeparators(FileName)),
+                         messagebox::programTitle, messagebox::Icon::Exclamation);
         break;
     }
 }
@@ -441,6 +479,12 @@ void FrmMain::setEntryText(const QString &text)
 QString FrmMain::letterCountText() const
 {
     return m_ui.nblettre->currentText();
+}
+
+void FrmMain::setLetterCountText(const QString &text)
+{
+    if (m_ui.nblettre->currentText() != text)
+        m_ui.nblettre->setEditText(text);
 }
 
 criteria::Panel FrmMain::criteriaPanel() const
