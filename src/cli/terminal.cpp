@@ -55,7 +55,16 @@ QByteArray printablePart(QList<QString>::const_iterator first, QList<QString>::c
     char *end = bytes.data();
     for (auto it = first; it != last; ++it) {
         const QString &line = *it;
-        if (std::any_of(line.begin(), line.end(), isControl)) {
+        // Printable ASCII, nearly every line, is its own UTF-8: copied unit for unit.
+        char *ascii = end;
+        for (const QChar c : line) {
+            if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+                break;
+            *ascii++ = char(c.unicode());
+        }
+        if (ascii - end == line.size()) {
+            end = ascii;
+        } else if (std::any_of(line.begin(), line.end(), isControl)) {
             const qsizetype at = end - bytes.data();
             const QString safe = printable(line);
             bytes.resize(at + utf8.requiredSpace(safe.size()) + (bytes.size() - at));
