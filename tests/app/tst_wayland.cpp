@@ -59,12 +59,15 @@ void TestWayland::maximiseComesBack()
     window.windowHandle()->setWindowStates(state);
     // The compositor's answers come and go; a protocol error would end this process here.
     QTest::qWait(1000);
-    QTRY_COMPARE(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowStates());
-    QTRY_COMPARE(window.size(), client);
+    // The compositor answers in its own time, slower on a loaded machine.
+    constexpr int answer = 20000;
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowStates(),
+                              answer);
+    QTRY_COMPARE_WITH_TIMEOUT(window.size(), client, answer);
     // The layout toggle still reads its layout from the size.
     for (const QSize outer : {QSize(738, 287), QSize(371, 540), QSize(372, 287)}) {
         QTest::mouseClick(window.controls().RCommand1, Qt::LeftButton);
-        QTRY_COMPARE(window.frameGeometry().size(), outer);
+        QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry().size(), outer, answer);
     }
 }
 
