@@ -1,4 +1,4 @@
-#include "wordlist.h"
+#include "store/wordlist.h"
 
 #include "cli/terminal.h"
 #include "store/letterfold.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlist.h"
+#include "store/wordlist.h"
 
 #include <QByteArray>
 #include <QString>

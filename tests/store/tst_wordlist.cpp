@@ -1,5 +1,5 @@
-#include "storewriter.h"
-#include "wordlist.h"
+#include "store/storewriter.h"
+#include "store/wordlist.h"
 
 #include <verbulon/config.h>
 

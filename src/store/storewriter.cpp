@@ -1,7 +1,7 @@
-#include "storewriter.h"
+#include "store/storewriter.h"
 
 #include "cli/terminal.h"
-#include "interruptcleanup.h"
+#include "store/interruptcleanup.h"
 #include "store/basemots.h"
 #include "store/cipher.h"
 #include "store/tables.h"
