@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -24,12 +25,15 @@ class HelpWindow;
 
 // The main window: it owns the controls, the result list and the settings, implements the
 // search surface with its widgets, and wires every player action to its handler.
+class WordListMenu;
+
 class FrmMain : public QWidget, public SearchSurface
 {
     Q_OBJECT
 
 public:
-    // storeLocation: where the searches find the word store.
+    // storeLocation: where the searches find the shipped word store; the player's own list, when
+    // the settings name one, is used in its place.
     // helpFile: the help the window shows.
     FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent = nullptr);
     ~FrmMain() override;
@@ -41,6 +45,9 @@ public:
     float uniteV() const { return UNITE_V; }
     bool excludeConjugatedForms() const { return FLAG_EXCLURE_FC; }
     SaveFileDialog &saveFileDialog() { return SaveFileDialog1; }
+    WordListMenu &wordLists() { return *m_lists; }
+    // Starts building the in-memory index of the store in force.
+    void prepareIndex();
 
     // SearchSurface
     QString entryText() const override;
@@ -117,7 +124,7 @@ private:
     ResultListModel m_resultModel;
     HiddenList m_hidden;
     Settings m_settings;
-    StoreLocation m_storeLocation;
+    StoreLocation m_storeLocation; // the store in force
     QString m_helpFile;
 
     const QString VERSION_COURANTE = QStringLiteral("3.00");
@@ -138,6 +145,8 @@ private:
     // Pages of the current print job drawn so far.
     qint16 NB_DEJA_IMPRIME = 0;
     SaveFileDialog SaveFileDialog1{this};
+    // Before the controls and the settings it uses: a build under way ends first.
+    std::unique_ptr<WordListMenu> m_lists;
 };
 
 } // namespace verbulon

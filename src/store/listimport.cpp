@@ -102,7 +102,8 @@ QString summary(const wordlist::ReadResult &list)
         return text + u'.';
     text += QStringLiteral(", %1 lignes écartées").arg(listinforce::number(list.dropped + malformed));
     if (list.dropped > 0)
-        text += QStringLiteral(" ; %1 ne sont pas des mots de 2 à 15 lettres de A à Z").arg(listinforce::number(list.dropped));
+        text += QStringLiteral(" ; %1 ne sont pas des mots de 2 à 15 lettres de A à Z")
+                    .arg(listinforce::number(list.dropped));
     if (malformed > 0) {
         text += QStringLiteral(" ; %1 mal formées :").arg(listinforce::number(malformed));
         for (const QString &error : list.errors.mid(0, quotedErrors))

@@ -1,10 +1,10 @@
 #include "store/storewriter.h"
 
 #include "cli/terminal.h"
-#include "store/interruptcleanup.h"
 #include "store/basemots.h"
 #include "store/buildprogress.h"
 #include "store/cipher.h"
+#include "store/interruptcleanup.h"
 #include "store/tables.h"
 
 #include <sqlite3.h>

@@ -156,8 +156,7 @@ QString decode(const QByteArray &bytes, Encoding *used)
 
 bool isBinary(const QByteArray &bytes)
 {
-    return std::any_of(bytes.begin(), bytes.end(),
-                       [](char c) { return uchar(c) < 0x20 && !isTextControl(c); });
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20 && !isTextControl(c); });
 }
 
 ReadResult read(QStringView text, BuildProgress &progress)

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -13,6 +15,7 @@ namespace verbulon::ui {
 
 const QString HelpWindow::Title = QStringLiteral("Aide de Verbulon");
 const QString HelpWindow::ContentsAnchor = QStringLiteral("sommaire");
+const QString HelpWindow::listLinePrefix = QStringLiteral("Liste en service :");
 
 namespace {
 constexpr QSize InitialSize(680, 600);
@@ -56,9 +59,28 @@ bool HelpWindow::showContents(const QString &path)
     show();
     m_browser->setSource(contents);
     m_browser->clearHistory();
+    writeListLine();
     raise();
     activateWindow();
     return true;
+}
+
+void HelpWindow::setListLine(const QString &line)
+{
+    m_listLine = line;
+    writeListLine();
+}
+
+void HelpWindow::writeListLine()
+{
+    if (m_listLine.isEmpty())
+        return;
+    QTextCursor line = m_browser->document()->find(listLinePrefix);
+    if (line.isNull())
+        return;
+    line.movePosition(QTextCursor::StartOfBlock);
+    line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    line.insertText(m_listLine);
 }
 
 } // namespace verbulon::ui

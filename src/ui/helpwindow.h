@@ -23,14 +23,22 @@ public:
     // when the file cannot be read.
     bool showContents(const QString &path);
 
+    // The word list in force, written in the help's word list section in place of the line that
+    // starts with listLinePrefix.
+    void setListLine(const QString &line);
+
     QTextBrowser *browser() const { return m_browser; }
+    static const QString listLinePrefix;
 
     static const QString Title;
     // The anchor of the table of contents in the help file.
     static const QString ContentsAnchor;
 
 private:
+    void writeListLine();
+
     QTextBrowser *m_browser;
+    QString m_listLine;
 };
 
 } // namespace verbulon::ui

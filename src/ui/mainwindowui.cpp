@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <array>
@@ -328,6 +329,14 @@ void MainWindowUi::setupUi(QWidget *window)
     ImprimerToolStripMenuItem = addMenuItem(FichierToolStripMenuItem, "ImprimerToolStripMenuItem",
                                             QStringLiteral("Im&primer"), QStringLiteral(":/menu/imprimer.svg"));
     FichierToolStripMenuItem->addSeparator();
+    // The two word lists: the player's own, and the one that ships; the one in force is ticked.
+    ListeDeMotsToolStripMenuItem =
+        addMenuItem(FichierToolStripMenuItem, "ListeDeMotsToolStripMenuItem", QStringLiteral("&Liste de mots..."));
+    ListeFournieToolStripMenuItem =
+        addMenuItem(FichierToolStripMenuItem, "ListeFournieToolStripMenuItem", QStringLiteral("Liste &fournie"));
+    for (QAction *item : {ListeDeMotsToolStripMenuItem, ListeFournieToolStripMenuItem})
+        item->setCheckable(true);
+    FichierToolStripMenuItem->addSeparator();
     QuitterToolStripMenuItem =
         addMenuItem(FichierToolStripMenuItem, "QuitterToolStripMenuItem", QStringLiteral("&Quitter"));
 
@@ -340,6 +349,7 @@ void MainWindowUi::setupUi(QWidget *window)
     auto *marks = new CheckMarkStyle(QStyleFactory::create(QApplication::style()->name()));
     marks->setParent(window);
     couleur->setStyle(marks);
+    FichierToolStripMenuItem->setStyle(marks);
     const std::array<QString, 6> themeCaptions{QStringLiteral("&Saumon"),       QStringLiteral("&Gris-Vert"),
                                                QStringLiteral("B&eige"),        QStringLiteral("&Rouille"),
                                                QStringLiteral("&Bleu de gris"), QStringLiteral("&Printemps")};
@@ -354,6 +364,19 @@ void MainWindowUi::setupUi(QWidget *window)
     aide = addMenuItem(inte, "aide", QStringLiteral("&Aide"), QStringLiteral(":/menu/aide.svg"));
     inte->addSeparator();
     apropos = addMenuItem(inte, "apropos", QStringLiteral("A &propos"), QStringLiteral(":/menu/apropos.svg"));
+
+    ListeProgres = new QWidget(MainMenu1);
+    ListeProgres->setObjectName(QStringLiteral("ListeProgres"));
+    ProgressListe = new QProgressBar(ListeProgres);
+    ProgressListe->setObjectName(QStringLiteral("ProgressListe"));
+    ProgressListe->setFont(designFont(Verdana, 7));
+    ProgressListe->setAlignment(Qt::AlignCenter);
+    ProgressListe->setGeometry(0, 2, 158, 18);
+    AnnulerListe = makeButton(ListeProgres, "AnnulerListe", QStringLiteral("Annuler"), QRect(162, 1, 62, 20));
+    AnnulerListe->setFont(verdana8);
+    ListeProgres->setFixedSize(228, MenuBarHeight);
+    MainMenu1->setCornerWidget(ListeProgres, Qt::TopRightCorner);
+    ListeProgres->hide();
 
     // Stacking where controls overlap
     Label8->raise();
