@@ -1,5 +1,6 @@
 #include "app/openfiledialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <optional>
 
@@ -24,6 +25,8 @@ QString OpenFileDialog::choose()
         m_dialog->setAcceptMode(QFileDialog::AcceptOpen);
         m_dialog->setFileMode(QFileDialog::ExistingFile);
         m_dialog->setNameFilters(m_fileTypes);
+        // Where a player keeps files, not the folder the program happened to start in.
+        m_dialog->setDirectory(QDir::homePath());
     }
     if (m_dialog->exec() != QDialog::Accepted || m_dialog->selectedFiles().isEmpty())
         return {};

@@ -98,20 +98,17 @@ QString summary(const wordlist::ReadResult &list)
 {
     const qsizetype malformed = list.errors.size();
     QString text = QStringLiteral("%1 mots gardés").arg(listinforce::number(qint64(list.words.size())));
-    if (list.dropped == 0 && malformed == 0)
-        return text + u'.';
-    text += QStringLiteral(", %1 lignes écartées").arg(listinforce::number(list.dropped + malformed));
     if (list.dropped > 0)
-        text += QStringLiteral(" ; %1 ne sont pas des mots de 2 à 15 lettres de A à Z")
+        text += QStringLiteral(" ; %1 lignes écartées (pas des mots de 2 à 15 lettres de A à Z)")
                     .arg(listinforce::number(list.dropped));
-    if (malformed > 0) {
-        text += QStringLiteral(" ; %1 mal formées :").arg(listinforce::number(malformed));
-        for (const QString &error : list.errors.mid(0, quotedErrors))
-            text += QStringLiteral("\n") + error;
-        if (malformed > quotedErrors)
-            text += QStringLiteral("\n…");
-    }
-    return text + u'.';
+    if (malformed == 0)
+        return text + u'.';
+    text += QStringLiteral(" ; %1 lignes mal formées écartées :").arg(listinforce::number(malformed));
+    for (const QString &error : list.errors.mid(0, quotedErrors))
+        text += QStringLiteral("\n") + error;
+    if (malformed > quotedErrors)
+        text += QStringLiteral("\n…");
+    return text;
 }
 
 } // namespace verbulon::listimport

@@ -315,11 +315,6 @@ void MainWindowUi::setupUi(QWidget *window)
     MainMenu1->setAutoFillBackground(true);
     setOwnColours(MainMenu1, {{QPalette::Window, MenuBarBackground}});
     MainMenu1->setGeometry(0, 0, ClientWidth, MenuBarHeight);
-    // Full width in every layout: the window's width changes with the layout.
-    new EventTap(window, [bar = MainMenu1, window](const QEvent *event) {
-        if (event->type() == QEvent::Resize)
-            bar->resize(window->width(), bar->height());
-    });
 
     FichierToolStripMenuItem = finishMenu(MainMenu1->addMenu(QStringLiteral("&Fichier")), "FichierToolStripMenuItem");
     EnregistrerSousToolStripMenuItem =
@@ -365,23 +360,32 @@ void MainWindowUi::setupUi(QWidget *window)
     inte->addSeparator();
     apropos = addMenuItem(inte, "apropos", QStringLiteral("A &propos"), QStringLiteral(":/menu/apropos.svg"));
 
-    ListeProgres = new QWidget(MainMenu1);
+    ListeProgres = new QWidget(window);
     ListeProgres->setObjectName(QStringLiteral("ListeProgres"));
     ProgressListe = new QProgressBar(ListeProgres);
     ProgressListe->setObjectName(QStringLiteral("ProgressListe"));
     ProgressListe->setFont(designFont(Verdana, 7));
     ProgressListe->setAlignment(Qt::AlignCenter);
-    ProgressListe->setGeometry(0, 2, 158, 18);
-    AnnulerListe = makeButton(ListeProgres, "AnnulerListe", QStringLiteral("Annuler"), QRect(162, 1, 62, 20));
+    ProgressListe->setGeometry(0, 2, 150, 18);
+    AnnulerListe = makeButton(ListeProgres, "AnnulerListe", QStringLiteral("Annuler"), QRect(153, 1, 54, 20));
     AnnulerListe->setFont(verdana8);
-    ListeProgres->setFixedSize(228, MenuBarHeight);
-    MainMenu1->setCornerWidget(ListeProgres, Qt::TopRightCorner);
+    ListeProgres->resize(207, MenuBarHeight);
     ListeProgres->hide();
+
+    // Full width in every layout, the window's width changing with the layout; the progress of a
+    // word list's build at its right end, in front of it.
+    new EventTap(window, [bar = MainMenu1, progress = ListeProgres, window](const QEvent *event) {
+        if (event->type() == QEvent::Resize) {
+            bar->resize(window->width(), bar->height());
+            progress->move(window->width() - progress->width() - 4, 0);
+        }
+    });
 
     // Stacking where controls overlap
     Label8->raise();
     Label13->raise();
     MainMenu1->raise();
+    ListeProgres->raise();
 
     // Tab order. The entry box is not first: the window gives it the focus when it is shown.
     std::vector<QWidget *> tabOrder{nblettre, Combo1, Combo2};
