@@ -130,8 +130,9 @@ constexpr int linesPerReport = 4096;
 ReadResult read(QIODevice &input)
 {
     LineReader reader;
-    // One decoder for the whole list: it drops a byte-order mark at its start.
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Each line is decoded whole: a sequence cut short at the end of the last one is an error, not
+    // a character waiting for more bytes. A byte-order mark at a line's start is dropped.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     while (!input.atEnd()) {
         const QString line = utf8.decode(input.readLine());
         // Read as UTF-8, a list in another encoding would lose its accented words one by one.
@@ -146,7 +147,8 @@ ReadResult read(QIODevice &input)
 
 QString decode(const QByteArray &bytes, Encoding *used)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a sequence cut short at the very end is an error too.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     const Encoding encoding = utf8.hasError() ? Encoding::Windows1252 : Encoding::Utf8;
     if (used)
