@@ -23,19 +23,6 @@ namespace {
 
 const QString stays = QStringLiteral("\nLa liste en service reste « liste fournie ».");
 
-// A list file of `count` words, none of them in the fixture store: AAAA, AAAB, …
-QByteArray generatedList(int count)
-{
-    QByteArray lines;
-    for (int i = 0; i < count; ++i) {
-        QByteArray word;
-        for (int n = i; word.size() < 4 || n > 0; n /= 26)
-            word += char('A' + n % 26);
-        lines += word + '\n';
-    }
-    return lines;
-}
-
 } // namespace
 
 class TestWordListMenu : public QObject
@@ -195,7 +182,7 @@ void TestWordListMenu::refusalsKeepTheListInForce_data()
                                   << QStringLiteral("Le fichier « liste.txt » ne donne aucun mot de 2 à 15 lettres");
     QTest::newRow("unreadable file") << QByteArray("<none>") << rlim_t(0)
                                      << "Le fichier « liste.txt » ne peut pas être lu." + stays;
-    QTest::newRow("full disk") << generatedList(50000) << rlim_t(64 * 1024)
+    QTest::newRow("full disk") << generatedWordList(50000) << rlim_t(64 * 1024)
                                << QStringLiteral("La base de la liste « liste.txt » n'a pas pu être écrite : écriture "
                                                  "de la base impossible (erreur d'écriture sur le disque)");
 }
@@ -228,7 +215,7 @@ void TestWordListMenu::refusalsKeepTheListInForce()
 void TestWordListMenu::cancelKeepsTheListInForce()
 {
     const QString path = m_lists->filePath(QStringLiteral("grande.txt"));
-    QVERIFY(writeBytes(path, generatedList(300000)));
+    QVERIFY(writeBytes(path, generatedWordList(300000)));
     const auto window = makeWindow();
     OpenFileDialog::setNextFileName(path);
     window->controls().ListeDeMotsToolStripMenuItem->trigger();
@@ -250,7 +237,7 @@ void TestWordListMenu::cancelKeepsTheListInForce()
 void TestWordListMenu::shippedListAgain()
 {
     const QString path = m_lists->filePath(QStringLiteral("ods8.txt"));
-    QVERIFY(writeBytes(path, generatedList(1000) + "ZYTHUM\n"));
+    QVERIFY(writeBytes(path, generatedWordList(1000) + "ZYTHUM\n"));
     const auto window = makeWindow();
     importList(*window, path);
     QCOMPARE(messagebox::takeMessages().size(), 1); // no question: 1 001 words

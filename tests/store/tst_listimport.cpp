@@ -7,6 +7,7 @@
 
 #include <verbulon/config.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,17 +27,13 @@ listimport::ReadOutcome readList(const QString &path)
     return listimport::readListFile(path, progress);
 }
 
-// Words enough for a build that lasts a while: AAAA, AAAB, … four to six letters.
+// Words enough for a build that lasts a while.
 wordlist::Words manyWords(int count)
 {
-    wordlist::Words words;
-    for (int i = 0; i < count; ++i) {
-        QString word;
-        for (int n = i; word.size() < 4 || n > 0; n /= 26)
-            word += QChar(u'A' + n % 26);
-        words.emplace(word, i % 2 == 0);
-    }
-    return words;
+    QByteArray lines = generatedWordList(count);
+    QBuffer list(&lines);
+    list.open(QIODevice::ReadOnly);
+    return wordlist::read(list).words;
 }
 
 } // namespace
@@ -197,10 +194,7 @@ void TestListImport::cancelledReading()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("liste.txt"));
-    QByteArray lines;
-    for (const auto &[word, conjugated] : manyWords(20000))
-        lines += word.toLatin1() + '\n';
-    QVERIFY(writeBytes(path, lines));
+    QVERIFY(writeBytes(path, generatedWordList(20000)));
     BuildProgress progress;
     progress.cancelled = true;
     const listimport::ReadOutcome read = listimport::readListFile(path, progress);
