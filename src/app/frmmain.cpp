@@ -56,8 +56,12 @@ FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     m_ui.result->setModel(&m_resultModel);
     new ui::EntryBox(m_ui.SaisieCBox, m_ui.RCommand5, m_ui.nblettre, m_ui.result, this);
     m_criteria = new ui::CriteriaPanel(m_ui, this);
-    m_lists = std::make_unique<WordListMenu>(this, m_ui, m_settings, m_storeLocation,
-                                             [this](const StoreLocation &store) { m_storeLocation = store; });
+    m_lists =
+        std::make_unique<WordListMenu>(this, m_ui, m_settings, m_storeLocation, [this](const StoreLocation &store) {
+            m_storeLocation = store;
+            if (m_help)
+                m_help->setListLine(m_lists->line());
+        });
     m_storeLocation = m_lists->startUpStore();
     connectHandlers();
     di_Load();

@@ -51,6 +51,7 @@ WordListMenu::~WordListMenu()
     if (m_thread) {
         m_progress.cancelled = true;
         m_thread->wait();
+        delete m_thread;
     }
 }
 
@@ -62,7 +63,8 @@ StoreLocation WordListMenu::startUpStore()
         m_settings.setListe({}, {});
     }
     m_list = list;
-    m_list.location.engine = m_shipped.engine;
+    // The engine goes with the store in force: the shipped store's index is not kept beside another.
+    m_list.location.engine = std::exchange(m_shipped.engine, nullptr);
     m_words.reset();
     showTicks();
     return m_list.location;

@@ -3,6 +3,7 @@
 #include "app/openfiledialog.h"
 #include "app/wordlistmenu.h"
 #include "fixturestore.h"
+#include "store/indexengine.h"
 #include "store/listimport.h"
 #include "testfiles.h"
 #include "ui/aboutwindow.h"
@@ -41,6 +42,8 @@ private slots:
     void cancelKeepsTheListInForce();
     void shippedListAgain();
     void storedChoiceGone();
+    void indexRebuiltForTheNewList();
+    void closedDuringABuild();
 
 private:
     std::unique_ptr<FrmMain> makeWindow();
@@ -274,6 +277,41 @@ void TestWordListMenu::storedChoiceGone()
     QVERIFY(window->controls().ListeFournieToolStripMenuItem->isChecked());
     QVERIFY(!stored().contains(QStringLiteral("ruvazo/liste")));
     QCOMPARE(verify(*window, QStringLiteral("maison")), QStringLiteral("   mot valable"));
+}
+
+void TestWordListMenu::indexRebuiltForTheNewList()
+{
+    StoreLocation shipped = m_shipped.location();
+    shipped.engine = std::make_shared<IndexEngine>();
+    FrmMain window(shipped, QString());
+    window.prepareIndex();
+    const std::weak_ptr<IndexEngine> first = shipped.engine;
+    shipped.engine.reset();
+
+    const QString path = m_lists->filePath(QStringLiteral("ods8.txt"));
+    QVERIFY(writeBytes(path, generatedWordList(2000)));
+    importList(window, path);
+    const StoreLocation inForce = window.storeLocation();
+    QVERIFY(inForce.engine);
+    // The engine of the shipped store is gone, with its index.
+    QVERIFY(first.expired());
+    inForce.engine->waitForBuilds();
+    QVERIFY(inForce.engine->indexFor(inForce));
+    QCOMPARE(verify(window, QStringLiteral("aaaa")), QStringLiteral("   mot valable"));
+}
+
+// Closing the window cancels the build: nothing is left of it.
+void TestWordListMenu::closedDuringABuild()
+{
+    const QString path = m_lists->filePath(QStringLiteral("grande.txt"));
+    QVERIFY(writeBytes(path, generatedWordList(300000)));
+    auto window = makeWindow();
+    OpenFileDialog::setNextFileName(path);
+    window->controls().ListeDeMotsToolStripMenuItem->trigger();
+    QVERIFY(window->wordLists().building());
+    window.reset();
+    QVERIFY(ownStores().isEmpty());
+    QVERIFY(!stored().contains(QStringLiteral("ruvazo/liste")));
 }
 
 QTEST_MAIN(TestWordListMenu)
