@@ -100,7 +100,7 @@ void WordListMenu::ListeDeMotsToolStripMenuItem_Click()
     m_listPath = path;
     m_read = {};
     run([this] { m_read = listimport::readListFile(m_listPath, m_progress); }, &WordListMenu::readEnded,
-        QStringLiteral("%1 / %2 mots lus"));
+        QStringLiteral("%1 / %2 mots lus"), 0);
 }
 
 void WordListMenu::ListeFournieToolStripMenuItem_Click()
@@ -118,9 +118,9 @@ void WordListMenu::AnnulerListe_Click()
     m_controls.AnnulerListe->setEnabled(false);
 }
 
-void WordListMenu::run(std::function<void()> step, void (WordListMenu::*then)(), const QString &format)
+void WordListMenu::run(std::function<void()> step, void (WordListMenu::*then)(), const QString &format, qint64 total)
 {
-    m_progress.start(0);
+    m_progress.start(total);
     m_format = format;
     m_thread = QThread::create(std::move(step));
     connect(m_thread, &QThread::finished, this, then);
@@ -144,7 +144,10 @@ void WordListMenu::tick()
     const qint64 total = std::max<qint64>(m_progress.total, done);
     m_controls.ProgressListe->setMaximum(int(std::max<qint64>(total, 1)));
     m_controls.ProgressListe->setValue(int(done));
-    m_controls.ProgressListe->setFormat(m_format.arg(listinforce::number(done), listinforce::number(total)));
+    // The lines are counted once the file is read.
+    m_controls.ProgressListe->setFormat(total == 0
+                                            ? QStringLiteral("Lecture du fichier...")
+                                            : m_format.arg(listinforce::number(done), listinforce::number(total)));
 }
 
 void WordListMenu::readEnded()
@@ -176,7 +179,7 @@ void WordListMenu::readEnded()
     m_storePath = listimport::storePathFor(folder, m_listPath);
     m_writeFailure.clear();
     run([this] { m_writeFailure = writeStore(m_read.list.words, m_storePath, config::databasePassword, &m_progress); },
-        &WordListMenu::writeEnded, QStringLiteral("%1 / %2 mots écrits"));
+        &WordListMenu::writeEnded, QStringLiteral("%1 / %2 mots écrits"), qint64(m_read.list.words.size()));
 }
 
 void WordListMenu::writeEnded()

@@ -58,7 +58,9 @@ signals:
     void buildEnded();
 
 private:
-    void run(std::function<void()> step, void (WordListMenu::*then)(), const QString &format);
+    // Runs a step of the build on a worker thread, then `then`; the progress bar shows the format
+    // with the units done and their total.
+    void run(std::function<void()> step, void (WordListMenu::*then)(), const QString &format, qint64 total);
     void readEnded();
     void writeEnded();
     void finish(const QString &message);
