@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/listencoding.h"
 #include "store/wordlist.h"
 
 #include <QString>

@@ -1,7 +1,6 @@
 #include "store/wordlist.h"
 
 #include "cli/terminal.h"
-#include "results/codepage.h"
 #include "store/buildprogress.h"
 #include "store/letterfold.h"
 #include "store/tables.h"
@@ -9,7 +8,7 @@
 #include <QIODevice>
 #include <QStringDecoder>
 
-#include <algorithm>
+#include <functional>
 
 namespace verbulon::wordlist {
 
@@ -46,119 +45,93 @@ std::optional<QString> normalise(const QString &form)
 
 namespace {
 
-// The rules of one line, shared by both readers: lines numbered from 1, malformed ones named in
-// the errors, words that are no word of the store counted as dropped.
-class LineReader
+// Lines read between two reports of the progress.
+constexpr int linesPerReport = 4096;
+
+// A list's next line, with its end; none after the last. `undecodable` tells that its bytes are
+// not text in the list's encoding.
+using NextLine = std::function<std::optional<QString>(bool &undecodable)>;
+
+// The rules of the lines, whichever way they are read: lines numbered from 1, malformed ones
+// named in the errors, words that are no word of the store counted as dropped. With a progress,
+// the lines read are counted there and a cancel stops the reading.
+ReadResult readLines(const NextLine &next, BuildProgress *progress)
 {
-public:
-    void take(QString line)
-    {
-        next(line);
+    ReadResult result;
+    int lineNumber = 0;
+    bool undecodable = false;
+    while (std::optional<QString> read = next(undecodable)) {
+        ++lineNumber;
+        QString line = *std::move(read);
+        while (line.endsWith(u'\n') || line.endsWith(u'\r'))
+            line.chop(1);
+        const auto error = [&](const QString &why) {
+            result.errors << QStringLiteral("ligne %1 : %2 : « %3 »")
+                                 .arg(lineNumber)
+                                 .arg(why, terminal::excerpt(line, quotedCharacters));
+        };
+        // Read as UTF-8, a list in another encoding would lose its accented words one by one.
+        if (undecodable) {
+            error(QStringLiteral("ce n'est pas du texte UTF-8 (liste en Latin-1 ou Windows-1252 ?), la liste est "
+                                 "refusée"));
+            break;
+        }
+        if (progress && lineNumber % linesPerReport == 0) {
+            progress->done = lineNumber;
+            if (progress->cancelled)
+                break;
+        }
         if (line.trimmed().isEmpty())
-            return;
+            continue;
 
         const QStringList fields = line.split(u'\t');
         if (fields.size() > 2) {
-            error(line, QStringLiteral("plus de deux colonnes"));
-            return;
+            error(QStringLiteral("plus de deux colonnes"));
+            continue;
         }
         const QString form = fields.at(0).trimmed();
         const QString fc = fields.size() == 2 ? fields.at(1).trimmed() : QStringLiteral("0");
         if (form.isEmpty()) {
-            error(line, QStringLiteral("mot vide"));
-            return;
+            error(QStringLiteral("mot vide"));
+            continue;
         }
         if (fc != u"0" && fc != u"1") {
-            error(line, QStringLiteral("la seconde colonne doit valoir 0 ou 1"));
-            return;
+            error(QStringLiteral("la seconde colonne doit valoir 0 ou 1"));
+            continue;
         }
 
         const std::optional<QString> word = normalise(form);
         if (!word) {
-            ++m_result.dropped;
-            return;
+            ++result.dropped;
+            continue;
         }
         const bool conjugated = fc == u"1";
         // Forms that meet in one word (PÂTE, PATE) make a conjugated form only if all of them are.
-        const auto [it, inserted] = m_result.words.try_emplace(*word, conjugated);
+        const auto [it, inserted] = result.words.try_emplace(*word, conjugated);
         if (!inserted)
             it->second = it->second && conjugated;
     }
-
-    // A line whose bytes are no UTF-8: the list is refused there.
-    void refuseEncoding(QString line)
-    {
-        next(line);
-        error(line, QStringLiteral("ce n'est pas du texte UTF-8 (liste en Latin-1 ou Windows-1252 ?), la liste est "
-                                   "refusée"));
-    }
-
-    int lineNumber() const { return m_lineNumber; }
-    ReadResult take() { return std::move(m_result); }
-
-private:
-    void next(QString &line)
-    {
-        ++m_lineNumber;
-        while (line.endsWith(u'\n') || line.endsWith(u'\r'))
-            line.chop(1);
-    }
-
-    void error(const QString &line, const QString &why)
-    {
-        m_result.errors << QStringLiteral("ligne %1 : %2 : « %3 »")
-                               .arg(m_lineNumber)
-                               .arg(why, terminal::excerpt(line, quotedCharacters));
-    }
-
-    ReadResult m_result;
-    int m_lineNumber = 0;
-};
-
-// Control characters that a text file may hold: tab, line ends, form feed, and the end-of-file
-// mark of old DOS editors.
-bool isTextControl(char c)
-{
-    return c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == '\x1a';
+    if (progress)
+        progress->done = lineNumber;
+    return result;
 }
-
-// Lines read between two reports of the progress.
-constexpr int linesPerReport = 4096;
 
 } // namespace
 
 ReadResult read(QIODevice &input)
 {
-    LineReader reader;
     // Each line is decoded whole: a sequence cut short at the end of the last one is an error, not
     // a character waiting for more bytes. A byte-order mark at a line's start is dropped.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    while (!input.atEnd()) {
-        const QString line = utf8.decode(input.readLine());
-        // Read as UTF-8, a list in another encoding would lose its accented words one by one.
-        if (utf8.hasError()) {
-            reader.refuseEncoding(line);
-            break;
-        }
-        reader.take(line);
-    }
-    return reader.take();
-}
-
-QString decode(const QByteArray &bytes, Encoding *used)
-{
-    // Stateless: a sequence cut short at the very end is an error too.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    const Encoding encoding = utf8.hasError() ? Encoding::Windows1252 : Encoding::Utf8;
-    if (used)
-        *used = encoding;
-    return encoding == Encoding::Utf8 ? text : codepage::decode(bytes);
-}
-
-bool isBinary(const QByteArray &bytes)
-{
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20 && !isTextControl(c); });
+    return readLines(
+        [&](bool &undecodable) -> std::optional<QString> {
+            if (input.atEnd())
+                return std::nullopt;
+            QString line = utf8.decode(input.readLine());
+            undecodable = utf8.hasError();
+            return line;
+        },
+        nullptr);
 }
 
 ReadResult read(QStringView text, BuildProgress &progress)
@@ -167,19 +140,19 @@ ReadResult read(QStringView text, BuildProgress &progress)
     if (text.endsWith(u'\n'))
         text.chop(1);
     progress.start(text.isEmpty() ? 0 : text.count(u'\n') + 1);
-    LineReader reader;
-    if (text.isEmpty())
-        return reader.take();
-    for (const QStringView line : text.tokenize(u'\n')) {
-        reader.take(line.toString());
-        if (reader.lineNumber() % linesPerReport == 0) {
-            progress.done = reader.lineNumber();
-            if (progress.cancelled)
-                break;
-        }
-    }
-    progress.done = reader.lineNumber();
-    return reader.take();
+    qsizetype start = 0;
+    return readLines(
+        [&](bool &) -> std::optional<QString> {
+            if (start > text.size() || text.isEmpty())
+                return std::nullopt;
+            qsizetype end = text.indexOf(u'\n', start);
+            if (end < 0)
+                end = text.size();
+            const QString line = text.mid(start, end - start).toString();
+            start = end + 1;
+            return line;
+        },
+        &progress);
 }
 
 } // namespace verbulon::wordlist

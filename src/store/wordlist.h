@@ -32,20 +32,6 @@ struct ReadResult
 // Reads "WORD<TAB>fc" lines (fc 0 or 1) or plain words, one per line, in UTF-8.
 ReadResult read(QIODevice &input);
 
-enum class Encoding
-{
-    Utf8,
-    Windows1252,
-};
-
-// The text of a whole list: valid UTF-8 is UTF-8 (a byte-order mark dropped), anything else is
-// read as Windows-1252, the code page of lists written on a French Windows desktop.
-QString decode(const QByteArray &bytes, Encoding *used = nullptr);
-
-// Whether the bytes are no text at all: they hold a NUL byte or a control character that no
-// text file holds.
-bool isBinary(const QByteArray &bytes);
-
 // Reads the lines of a whole decoded list as read(QIODevice &) does. The progress counts the
 // lines; a cancel stops the reading, and the result then holds what was read so far.
 ReadResult read(QStringView text, BuildProgress &progress);
