@@ -1,8 +1,13 @@
 // The player's own word list: building its store on the window's path (the list file read in the
 // encoding it is in, then written, on a worker thread, with the progress counted) against
 // verbulon-mkstore on the same list of 400 000 lines; then how a search answers while such a build
-// runs beside it, against the same search with nothing else running.
+// runs beside it, against the same search with nothing else running: the search alone, and a
+// click on "Anagrammes" in the main window while the window itself builds the list.
 
+#include "app/frmmain.h"
+#include "app/messagebox.h"
+#include "app/openfiledialog.h"
+#include "app/wordlistmenu.h"
 #include "cli/clisurface.h"
 #include "ratioreporter.h"
 #include "search/anagrams.h"
@@ -14,10 +19,14 @@
 
 #include <verbulon/config.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <atomic>
 #include <filesystem>
@@ -104,6 +113,42 @@ void BM_SearchDuringBuild(benchmark::State &state)
     builds.join();
 }
 
+FrmMain *window = nullptr;
+
+// A click on "Anagrammes": the window runs the search before the click returns.
+void click(benchmark::State &state)
+{
+    window->setEntryText(QStringLiteral("AEINRST"));
+    for (auto _ : state)
+        QTest::mouseClick(window->controls().RCommand7, Qt::LeftButton);
+    state.counters["lines"] = window->resultModel().count();
+}
+
+void BM_ClickAlone(benchmark::State &state)
+{
+    click(state);
+}
+
+void BM_ClickDuringBuild(benchmark::State &state)
+{
+    // The window's own build, its events handled between clicks; cancelled at the end, so that the
+    // clicks all search the list in force, on its index.
+    OpenFileDialog::setNextFileName(listPath);
+    window->controls().ListeDeMotsToolStripMenuItem->trigger();
+    QTest::qWait(300);
+    window->setEntryText(QStringLiteral("AEINRST"));
+    for (auto _ : state) {
+        QTest::mouseClick(window->controls().RCommand7, Qt::LeftButton);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        if (!window->wordLists().building())
+            state.SkipWithError("the build ended before the clicks");
+        state.ResumeTiming();
+    }
+    QTest::mouseClick(window->controls().AnnulerListe, Qt::LeftButton);
+    window->wordLists().waitForBuild();
+}
+
 // The first lines of the lexicon the build exports, or of $VERBULON_LIST.
 bool writeList(const QString &source)
 {
@@ -123,6 +168,13 @@ bool writeList(const QString &source)
 
 int main(int argc, char **argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The window's stores and settings go to folders of their own; its messages are kept, not shown.
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    messagebox::setRecording(true);
     binDirectory = QString::fromStdString(std::filesystem::absolute(argv[0]).parent_path());
     QTemporaryDir dir;
     work = &dir;
@@ -138,6 +190,10 @@ int main(int argc, char **argv)
     indexedStore.engine->prepare(indexedStore);
     indexedStore.engine->waitForBuilds();
 
+    FrmMain frame(indexedStore, QString());
+    frame.show();
+    window = &frame;
+
     benchmark::RegisterBenchmark("BM_WindowBuild", BM_WindowBuild)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
@@ -147,7 +203,15 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_SearchDuringBuild", BM_SearchDuringBuild)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    return runWithRatios(argc, argv,
-                         {{"BM_WindowBuild/iterations:5/real_time", "BM_Mkstore/iterations:5/real_time"},
-                          {"BM_SearchDuringBuild/real_time", "BM_SearchAlone/real_time"}});
+    benchmark::RegisterBenchmark("BM_ClickAlone", BM_ClickAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_ClickDuringBuild", BM_ClickDuringBuild)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(200);
+    const int status = runWithRatios(argc, argv,
+                                     {{"BM_WindowBuild/iterations:5/real_time", "BM_Mkstore/iterations:5/real_time"},
+                                      {"BM_SearchDuringBuild/real_time", "BM_SearchAlone/real_time"},
+                                      {"BM_ClickDuringBuild/iterations:200/real_time", "BM_ClickAlone/real_time"}});
+    QDir(listimport::ownListsDirectory()).removeRecursively();
+    return status;
 }

@@ -41,9 +41,10 @@ WordListMenu::WordListMenu(QWidget *window, const ui::MainWindowUi &controls, Se
     connect(m_controls.ListeFournieToolStripMenuItem, &QAction::triggered, this,
             &WordListMenu::ListeFournieToolStripMenuItem_Click);
     connect(m_controls.AnnulerListe, &QPushButton::clicked, this, &WordListMenu::AnnulerListe_Click);
-    // The player types on in the entry box while the list builds.
+    // The player types on in the entry box while the list builds: a click on "Annuler" leaves the
+    // focus where it is, Tab still reaches it.
     m_controls.ProgressListe->setFocusPolicy(Qt::NoFocus);
-    m_controls.AnnulerListe->setFocusPolicy(Qt::NoFocus);
+    m_controls.AnnulerListe->setFocusPolicy(Qt::TabFocus);
 }
 
 WordListMenu::~WordListMenu()

@@ -366,6 +366,7 @@ void MainWindowUi::setupUi(QWidget *window)
     ProgressListe->setObjectName(QStringLiteral("ProgressListe"));
     ProgressListe->setFont(designFont(Verdana, 7));
     ProgressListe->setAlignment(Qt::AlignCenter);
+    ProgressListe->setAccessibleName(QStringLiteral("Construction de la liste de mots"));
     ProgressListe->setGeometry(0, 2, 150, 18);
     AnnulerListe = makeButton(ListeProgres, "AnnulerListe", QStringLiteral("Annuler"), QRect(153, 1, 54, 20));
     AnnulerListe->setFont(verdana8);
