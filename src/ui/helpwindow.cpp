@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextBrowser>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,7 +32,7 @@ QString helpFileMissingMessage(const QString &path)
 HelpWindow::HelpWindow(QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      m_browser(new QTextBrowser(this))
+      m_browser(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(Title);
@@ -59,7 +59,6 @@ bool HelpWindow::showContents(const QString &path)
     show();
     m_browser->setSource(contents);
     m_browser->clearHistory();
-    writeListLine();
     raise();
     activateWindow();
     return true;
@@ -67,20 +66,26 @@ bool HelpWindow::showContents(const QString &path)
 
 void HelpWindow::setListLine(const QString &line)
 {
-    m_listLine = line;
-    writeListLine();
+    if (line == m_browser->listLine())
+        return;
+    m_browser->setListLine(line);
+    if (!m_browser->source().isEmpty())
+        m_browser->reload();
 }
 
-void HelpWindow::writeListLine()
+HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent) {}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
-    if (m_listLine.isEmpty())
-        return;
-    QTextCursor line = m_browser->document()->find(listLinePrefix);
-    if (line.isNull())
-        return;
-    line.movePosition(QTextCursor::StartOfBlock);
-    line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    line.insertText(m_listLine);
+    const QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource || m_listLine.isEmpty())
+        return resource;
+    // The file's own line names the shipped list; the window knows the one in force.
+    static const QRegularExpression line(QRegularExpression::escape(HelpWindow::listLinePrefix) +
+                                         QStringLiteral("[^<]*"));
+    QString html =
+        resource.typeId() == QMetaType::QString ? resource.toString() : QString::fromUtf8(resource.toByteArray());
+    return html.replace(line, m_listLine.toHtmlEscaped());
 }
 
 } // namespace verbulon::ui

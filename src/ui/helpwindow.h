@@ -1,11 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QTextBrowser>
 #include <QWidget>
 
-class QTextBrowser;
-
 namespace verbulon::ui {
+
+// The help's browser: the help file as it is, but for the line of the word list in force.
+class HelpBrowser : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    explicit HelpBrowser(QWidget *parent);
+
+    QString listLine() const { return m_listLine; }
+    void setListLine(const QString &line) { m_listLine = line; }
+
+    QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    QString m_listLine;
+};
 
 // The message shown instead of the help when its file cannot be read.
 QString helpFileMissingMessage(const QString &path);
@@ -24,7 +40,7 @@ public:
     bool showContents(const QString &path);
 
     // The word list in force, written in the help's word list section in place of the line that
-    // starts with listLinePrefix.
+    // starts with listLinePrefix, in every reading of the file.
     void setListLine(const QString &line);
 
     QTextBrowser *browser() const { return m_browser; }
@@ -35,10 +51,7 @@ public:
     static const QString ContentsAnchor;
 
 private:
-    void writeListLine();
-
-    QTextBrowser *m_browser;
-    QString m_listLine;
+    HelpBrowser *m_browser;
 };
 
 } // namespace verbulon::ui

@@ -132,12 +132,22 @@ void TestHelpWindow::listInForce()
     m_help->setListLine(shipped);
     QVERIFY(m_help->showContents(builtHelpFile()));
     const auto lines = [this] {
-        return m_help->browser()->toPlainText().split(u'\n').filter(HelpWindow::listLinePrefix);
+        QStringList found;
+        for (const QString &line : m_help->browser()->toPlainText().split(u'\n'))
+            if (line.contains(HelpWindow::listLinePrefix))
+                found << line.trimmed();
+        return found;
     };
     QCOMPARE(lines(), QStringList{shipped});
     m_help->setListLine(own);
     QCOMPARE(lines(), QStringList{own});
     QVERIFY(m_help->showContents(builtHelpFile()));
+    QCOMPARE(lines(), QStringList{own});
+    // Still there once the player follows the link to the section.
+    QVERIFY(QTest::qWaitForWindowExposed(m_help));
+    QTextBrowser *browser = m_help->browser();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, linkPosition(browser, QStringLiteral("#liste")));
+    QCOMPARE(browser->source().fragment(), QStringLiteral("liste"));
     QCOMPARE(lines(), QStringList{own});
 }
 
