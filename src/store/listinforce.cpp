@@ -39,9 +39,11 @@ QString line(const QString &name, qint64 words)
 
 qint64 countWords(const StoreLocation &location)
 {
-    // Counted on the file itself: the in-memory index answers word patterns, not counts.
+    // Counted on a connection of its own to the file itself: the in-memory index answers word
+    // patterns, not counts, and the searches' kept connection stays as it is.
     StoreLocation file = location;
     file.engine = nullptr;
+    file.connections = nullptr;
     file.statementObserver = nullptr;
     BaseMots base(file);
     base.open();

@@ -5,6 +5,7 @@
 #include "store/buildprogress.h"
 #include "store/cipher.h"
 #include "store/interruptcleanup.h"
+#include "store/sqlitelibrary.h"
 #include "store/tables.h"
 
 #include <sqlite3.h>
@@ -32,6 +33,7 @@ class Connection
 public:
     explicit Connection(const QString &path)
     {
+        sqlitelibrary::prepare();
         m_rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                nullptr);
     }

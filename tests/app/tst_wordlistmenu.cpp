@@ -3,6 +3,7 @@
 #include "app/openfiledialog.h"
 #include "app/wordlistmenu.h"
 #include "fixturestore.h"
+#include "store/connectioncache.h"
 #include "store/indexengine.h"
 #include "store/listimport.h"
 #include "testfiles.h"
@@ -283,8 +284,11 @@ void TestWordListMenu::indexRebuiltForTheNewList()
 {
     StoreLocation shipped = m_shipped.location();
     shipped.engine = std::make_shared<IndexEngine>();
+    shipped.connections = std::make_shared<ConnectionCache>();
     FrmMain window(shipped, QString());
     window.prepareIndex();
+    // A search of the shipped list leaves its connection open for the next one.
+    QCOMPARE(verify(window, QStringLiteral("maison")), QStringLiteral("   mot valable"));
     const std::weak_ptr<IndexEngine> first = shipped.engine;
     shipped.engine.reset();
 
@@ -298,6 +302,7 @@ void TestWordListMenu::indexRebuiltForTheNewList()
     inForce.engine->waitForBuilds();
     QVERIFY(inForce.engine->indexFor(inForce));
     QCOMPARE(verify(window, QStringLiteral("aaaa")), QStringLiteral("   mot valable"));
+    QCOMPARE(verify(window, QStringLiteral("maison")), QStringLiteral("mot non valide"));
 }
 
 // Closing the window cancels the build: nothing is left of it.
