@@ -28,7 +28,9 @@
 #include "ui/entrybox.h"
 #include "ui/eventtap.h"
 #include "ui/helpwindow.h"
+#include "ui/pdfpages.h"
 #include "ui/picturebox.h"
+#include "ui/windowreturn.h"
 
 #include <verbulon/config.h>
 
@@ -49,6 +51,10 @@
 
 namespace verbulon {
 
+namespace {
+const QString pdfMenuTitle = QStringLiteral("Exporter en PDF");
+}
+
 FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
@@ -58,6 +64,7 @@ FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     m_ui.result->setModel(&m_resultModel);
     new ui::EntryBox(m_ui.SaisieCBox, m_ui.RCommand5, m_ui.nblettre, m_ui.result, this);
     m_criteria = new ui::CriteriaPanel(m_ui, this);
+    new ui::WindowReturn(this);
     m_lists =
         std::make_unique<WordListMenu>(this, m_ui, m_settings, m_storeLocation, [this](const StoreLocation &store) {
             m_storeLocation = store;
@@ -97,6 +104,7 @@ void FrmMain::connectHandlers()
     connect(m_ui.ImprimerToolStripMenuItem, &QAction::triggered, this, &FrmMain::ImprimerToolStripMenuItem_Click);
     connect(m_ui.EnregistrerSousToolStripMenuItem, &QAction::triggered, this,
             &FrmMain::EnregistrerSousToolStripMenuItem_Click);
+    connect(m_ui.ExporterPdfToolStripMenuItem, &QAction::triggered, this, &FrmMain::ExporterPdfToolStripMenuItem_Click);
     connect(m_ui.RCommand2, &QPushButton::clicked, this, &FrmMain::RCommand2_Click);
     // Enter in a pattern cell or a letter box: the same search as "Rechercher".
     connect(m_criteria, &ui::CriteriaPanel::searchRequested, this, &FrmMain::RCommand2_Click);
@@ -260,6 +268,7 @@ void FrmMain::fitToFrame()
 {
     m_fittedFrame = windowFrame();
     setFixedSize(clientSizeFor(m_outerSize, m_fittedFrame));
+    m_outOfSight.update();
 }
 
 void FrmMain::placeCriteriaPanel(QPoint base)
@@ -267,6 +276,7 @@ void FrmMain::placeCriteriaPanel(QPoint base)
     for (const Placement &place : criteriaPlacement(base))
         if (auto *control = findChild<QWidget *>(place.control))
             control->move(toPixels(float(place.units.x()), UNITE_H), toPixels(float(place.units.y()), UNITE_V));
+    m_outOfSight.update();
 }
 
 void FrmMain::RCommand1_Click()
@@ -378,6 +388,12 @@ void FrmMain::Code_RImprimer()
         messagebox::show(this, printlayout::emptyListMessage, printlayout::emptyListTitle);
         return;
     }
+    // Told before any page count is asked; the same pages can go to a PDF instead.
+    if (!printer::available()) {
+        if (messagebox::askYesNo(this, printer::noPrinterOffer, printer::noPrinterTitle))
+            exportPdf();
+        return;
+    }
     if (!messagebox::askYesNo(this, printlayout::question,
                               printlayout::questionTitle(printlayout::pageCount(lineCount))))
         return;
@@ -403,6 +419,24 @@ void FrmMain::EnregistrerSousToolStripMenuItem_Click()
     const QString FileName = SaveFileDialog1.choose();
     if (!FileName.isEmpty())
         CloseFile(FileName);
+}
+
+void FrmMain::ExporterPdfToolStripMenuItem_Click()
+{
+    if (m_resultModel.count() == 0) {
+        messagebox::show(this, printlayout::emptyListMessage, pdfMenuTitle);
+        return;
+    }
+    exportPdf();
+}
+
+void FrmMain::exportPdf()
+{
+    PdfFileDialog.setFileTypes({ui::pdfFileType}, 0);
+    const QString FileName = PdfFileDialog.choose();
+    if (!FileName.isEmpty() && !ui::writeListPdf(FileName, m_resultModel.lines()))
+        messagebox::show(this, ui::pdfFailedMessage(QDir::toNativeSeparators(FileName)), messagebox::programTitle,
+                         messagebox::Icon::Exclamation);
 }
 
 void FrmMain::CloseFile(const QString &FileName)

@@ -1,5 +1,7 @@
 #include "app/openfiledialog.h"
 
+#include "app/filedetails.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <optional>
@@ -22,6 +24,7 @@ QString OpenFileDialog::choose()
         return *std::exchange(nextFileName, std::nullopt);
     if (!m_dialog) {
         m_dialog = std::make_unique<QFileDialog>(m_parent, m_caption);
+        showInFrench(*m_dialog);
         m_dialog->setAcceptMode(QFileDialog::AcceptOpen);
         m_dialog->setFileMode(QFileDialog::ExistingFile);
         m_dialog->setNameFilters(m_fileTypes);

@@ -1,5 +1,8 @@
 #include "app/savefiledialog.h"
 
+#include "app/filedetails.h"
+
+#include <QComboBox>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <optional>
@@ -18,6 +21,16 @@ QString extensionOf(const QString &type)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// Qt reads the pattern "*.*" as the names that hold a dot, and when the type is chosen it puts
+// the pattern's "extension" into the offered name: export1.txt became export1.*. The type that
+// is meant to match every name keeps its label but matches with "*".
+const QString everyName = QStringLiteral("(*.*)");
+
+QString filterOf(const QString &type)
+{
+    return type.endsWith(everyName) ? type.chopped(everyName.size()) + QStringLiteral("(*)") : type;
+}
+
 } // namespace
 
 SaveFileDialog::SaveFileDialog(QWidget *parent) : m_parent(parent) {}
@@ -28,6 +41,7 @@ QFileDialog &SaveFileDialog::dialog()
 {
     if (!m_dialog) {
         m_dialog = std::make_unique<QFileDialog>(m_parent);
+        showInFrench(*m_dialog);
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setFileMode(QFileDialog::AnyFile);
         QObject::connect(
@@ -40,7 +54,14 @@ QFileDialog &SaveFileDialog::dialog()
 void SaveFileDialog::setFileTypes(const QStringList &types, int selected)
 {
     QFileDialog &files = dialog();
-    files.setNameFilters(types);
+    QStringList filters;
+    for (const QString &type : types)
+        filters << filterOf(type);
+    files.setNameFilters(filters);
+    // The list shows the labels as given.
+    if (auto *list = files.findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, types.value(i));
     files.selectNameFilter(types.value(selected));
     files.setDefaultSuffix(extensionOf(types.value(selected)));
 }

@@ -79,6 +79,7 @@ struct MainWindowUi
     QMenuBar *MainMenu1 = nullptr;
     QMenu *FichierToolStripMenuItem = nullptr;
     QAction *EnregistrerSousToolStripMenuItem = nullptr;
+    QAction *ExporterPdfToolStripMenuItem = nullptr;
     QAction *ImprimerToolStripMenuItem = nullptr;
     QAction *ListeDeMotsToolStripMenuItem = nullptr;
     QAction *ListeFournieToolStripMenuItem = nullptr;
