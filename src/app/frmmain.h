@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -25,12 +26,15 @@ class HelpWindow;
 
 // The main window: it owns the controls, the result list and the settings, implements the
 // search surface with its widgets, and wires every player action to its handler.
+class WordListMenu;
+
 class FrmMain : public QWidget, public SearchSurface
 {
     Q_OBJECT
 
 public:
-    // storeLocation: where the searches find the word store.
+    // storeLocation: where the searches find the shipped word store; the player's own list, when
+    // the settings name one, is used in its place.
     // helpFile: the help the window shows.
     FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent = nullptr);
     ~FrmMain() override;
@@ -43,6 +47,9 @@ public:
     bool excludeConjugatedForms() const { return FLAG_EXCLURE_FC; }
     SaveFileDialog &saveFileDialog() { return SaveFileDialog1; }
     SaveFileDialog &pdfFileDialog() { return PdfFileDialog; }
+    WordListMenu &wordLists() { return *m_lists; }
+    // Starts building the in-memory index of the store in force.
+    void prepareIndex();
 
     // SearchSurface
     QString entryText() const override;
@@ -124,7 +131,7 @@ private:
     ResultListModel m_resultModel;
     HiddenList m_hidden;
     Settings m_settings;
-    StoreLocation m_storeLocation;
+    StoreLocation m_storeLocation; // the store in force
     QString m_helpFile;
 
     const QString VERSION_COURANTE; // from the build settings, as every program prints it
@@ -147,6 +154,8 @@ private:
     SaveFileDialog SaveFileDialog1{this};
     SaveFileDialog PdfFileDialog{this}; // keeps the PDF chosen last, apart from the text export's
     ui::OutOfSightFocus m_outOfSight{this};
+    // Before the controls and the settings it uses: a build under way ends first.
+    std::unique_ptr<WordListMenu> m_lists;
 };
 
 } // namespace verbulon

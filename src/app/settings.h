@@ -5,9 +5,11 @@
 
 namespace verbulon {
 
-// The two per-user settings, kept in an INI file under the organisation "zidadi", group "ruvazo":
-// foc (conjugated forms included, "1", or left out, "0") and asd (the colour theme, "0" to "5").
-// Written at once when they change; nothing is saved at exit.
+// The per-user settings, kept in an INI file under the organisation "zidadi", group "ruvazo":
+// foc (conjugated forms included, "1", or left out, "0"), asd (the colour theme, "0" to "5"),
+// and the word list in force: liste (the store built from the player's own list, none for the
+// shipped list) with listenom (the name of that list's file). Written at once when they change;
+// nothing is saved at exit. Qt Core only: the command line reads them too.
 class Settings
 {
 public:
@@ -23,6 +25,10 @@ public:
     int asd() const;
     void setFoc(bool conjugatedFormsIncluded);
     void setAsd(int theme);
+    // The word list in force; an empty store is the shipped list.
+    QString listeStore() const;
+    QString listeNom() const;
+    void setListe(const QString &store, const QString &name);
 
 private:
     int readNumber(const QString &key, int fallback) const;

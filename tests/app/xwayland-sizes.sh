@@ -59,7 +59,7 @@ xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/w
 # No platform chosen: the program picks X11, here XWayland.
 mkdir "$work/home"
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$xwayland" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" \
-    XDG_CONFIG_HOME="$work/home/.config" "$bin/verbulon" >"$work/verbulon.log" 2>&1 &
+    XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" "$bin/verbulon" >"$work/verbulon.log" 2>&1 &
 pids+=($!)
 
 export DISPLAY=$xwayland
