@@ -20,6 +20,7 @@ namespace ui {
 class CriteriaPanel;
 class Form1;
 class HelpWindow;
+class LargeList;
 } // namespace ui
 
 // The main window: it owns the controls, the result list and the settings, implements the
@@ -41,6 +42,8 @@ public:
     float uniteV() const { return UNITE_V; }
     bool excludeConjugatedForms() const { return FLAG_EXCLURE_FC; }
     SaveFileDialog &saveFileDialog() { return SaveFileDialog1; }
+    // Null until the large view first opens.
+    const ui::LargeList *largeList() const { return m_largeList; }
 
     // SearchSurface
     QString entryText() const override;
@@ -102,6 +105,7 @@ private:
     void RCommand5_Click();
     void RCommand10_Click();
     void RCommand11_Click();
+    void ListeEnGrand_Click();
 
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);
@@ -135,6 +139,7 @@ private:
     QString m_firstQueryFailure;
     ui::Form1 *m_about = nullptr; // made at its first showing, then kept for the run
     ui::HelpWindow *m_help = nullptr;
+    ui::LargeList *m_largeList = nullptr; // made at its first showing, then kept for the run
     // Pages of the current print job drawn so far.
     qint16 NB_DEJA_IMPRIME = 0;
     SaveFileDialog SaveFileDialog1{this};

@@ -6,6 +6,7 @@ namespace {
 const QString group = QStringLiteral("ruvazo");
 const QString focKey = QStringLiteral("foc");
 const QString asdKey = QStringLiteral("asd");
+const QString largeListKey = QStringLiteral("grandeliste");
 } // namespace
 
 Settings::Settings() : m_store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zidadi")) {}
@@ -38,7 +39,17 @@ void Settings::setAsd(int theme)
     write(asdKey, QString::number(theme));
 }
 
-void Settings::write(const QString &key, const QString &value)
+QByteArray Settings::largeListPlace() const
+{
+    return m_store.value(group + u'/' + largeListKey).toByteArray();
+}
+
+void Settings::setLargeListPlace(const QByteArray &place)
+{
+    write(largeListKey, place);
+}
+
+void Settings::write(const QString &key, const QVariant &value)
 {
     m_store.setValue(group + u'/' + key, value);
     m_store.sync();

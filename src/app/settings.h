@@ -7,7 +7,8 @@ namespace verbulon {
 
 // The two per-user settings, kept in an INI file under the organisation "zidadi", group "ruvazo":
 // foc (conjugated forms included, "1", or left out, "0") and asd (the colour theme, "0" to "5").
-// Written at once when they change; nothing is saved at exit.
+// Beside them, grandeliste: the large view's place on the screen. Written at once when they
+// change; nothing is saved at exit.
 class Settings
 {
 public:
@@ -23,10 +24,14 @@ public:
     int asd() const;
     void setFoc(bool conjugatedFormsIncluded);
     void setAsd(int theme);
+    // The place and size of the large view of the results, as the window saved them; empty
+    // until it first opens.
+    QByteArray largeListPlace() const;
+    void setLargeListPlace(const QByteArray &place);
 
 private:
     int readNumber(const QString &key, int fallback) const;
-    void write(const QString &key, const QString &value);
+    void write(const QString &key, const QVariant &value);
 
     QSettings m_store;
 };

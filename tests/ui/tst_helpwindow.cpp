@@ -54,6 +54,7 @@ private slots:
     void opensAtItsContents();
     void linksInsideAreFollowed();
     void helpFileLinks();
+    void escapeCloses();
     void unreadableFile_data();
     void unreadableFile();
 
@@ -119,6 +120,23 @@ void TestHelpWindow::linksInsideAreFollowed()
     m_help->close();
     QVERIFY(m_help->showContents(builtHelpFile()));
     QCOMPARE(topBlock(browser), QStringLiteral("Aide de Verbulon"));
+}
+
+// Escape closes the window from its text, which keeps every other key for reading.
+void TestHelpWindow::escapeCloses()
+{
+    QVERIFY(m_help->showContents(builtHelpFile()));
+    QVERIFY(QTest::qWaitForWindowActive(m_help));
+    m_help->browser()->setFocus();
+    QTest::keyClick(m_help->browser(), Qt::Key_PageDown);
+    QVERIFY(m_help->isVisible());
+    QTest::keyClick(m_help->browser(), Qt::Key_Escape);
+    QVERIFY(!m_help->isVisible());
+    // Open again, it closes again.
+    QVERIFY(m_help->showContents(builtHelpFile()));
+    QVERIFY(QTest::qWaitForWindowActive(m_help));
+    QTest::keyClick(m_help->browser(), Qt::Key_Escape);
+    QVERIFY(!m_help->isVisible());
 }
 
 // Every link of the help leads to a place in it, every place is listed in the contents, and the

@@ -1,0 +1,152 @@
+#include "ui/largelist.h"
+
+#include "results/columnlayout.h"
+#include "ui/eventtap.h"
+#include "ui/resultcopy.h"
+
+#include <QEvent>
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace verbulon::ui {
+
+const QString LargeList::Title = QStringLiteral("Liste en grand");
+
+namespace {
+
+// Blank between two columns, in characters of the list's font.
+constexpr int ColumnGap = 2;
+
+// The width of the longest line. The list's font is fixed-pitch: the line with the most
+// characters is the widest.
+int widestLine(const QAbstractItemModel &model, const QFontMetrics &metrics)
+{
+    QString widest;
+    for (int row = 0, count = model.rowCount(); row < count; ++row) {
+        const QString line = model.index(row, 0).data().toString();
+        if (line.size() > widest.size())
+            widest = line;
+    }
+    return metrics.horizontalAdvance(widest);
+}
+
+} // namespace
+
+// A dialog, as the help is, so that the desktop keeps it above its owner, which stays on top of
+// the other windows. The lines are a list view as tall as its columns, in an area that scrolls
+// them up and down: the view wraps its lines into columns of its own height.
+LargeList::LargeList(QListView *source, QWidget *owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_source(source), m_scroll(new QScrollArea(this)), m_view(new QListView)
+{
+    setObjectName(QStringLiteral("ListeEnGrand"));
+    setWindowTitle(Title);
+    // Shown beside the main window without taking the keyboard from it: the player types on.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    m_view->setObjectName(QStringLiteral("grandeListe"));
+    m_view->setModel(source->model());
+    m_view->setPalette(source->palette());
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setFlow(QListView::TopToBottom);
+    m_view->setWrapping(true);
+    m_view->setResizeMode(QListView::Adjust);
+    m_view->setUniformItemSizes(true);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setTextElideMode(Qt::ElideNone);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_copy = new ResultCopy(m_view);
+
+    m_scroll->setObjectName(QStringLiteral("defilement"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    // Always there, so that its showing never narrows the room the columns were counted for.
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(m_view);
+    m_scroll->setBackgroundRole(QPalette::Base);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+    resize(InitialSize);
+
+    const QAbstractItemModel *model = source->model();
+    connect(model, &QAbstractItemModel::modelReset, this, &LargeList::relayout);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &LargeList::relayout);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &LargeList::relayout);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &LargeList::followCurrent);
+    new EventTap(source, [this](const QEvent *event) {
+        if (event->type() == QEvent::FontChange)
+            relayout();
+    });
+    new EventTap(m_scroll->viewport(), [this](const QEvent *event) {
+        if (event->type() == QEvent::Resize)
+            relayout();
+    });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    relayout();
+}
+
+void LargeList::relayout()
+{
+    m_view->setFont(m_source->font());
+    const QFontMetrics metrics(m_view->font());
+    const int rowHeight = metrics.height();
+    const int columnWidth =
+        widestLine(*m_view->model(), metrics) + ColumnGap * metrics.horizontalAdvance(QLatin1Char(' '));
+    const int width = m_scroll->viewport()->width();
+    const columns::Layout layout = columns::layout(m_view->model()->rowCount(), width, columnWidth);
+    m_view->setGridSize(QSize(columnWidth, rowHeight));
+    // Exactly as tall as a column: the view wraps its lines there.
+    m_view->resize(width, layout.rows * rowHeight);
+}
+
+void LargeList::place(const QByteArray &saved)
+{
+    if (restoreGeometry(saved) || !parentWidget())
+        return;
+    resize(InitialSize);
+    move(parentWidget()->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void LargeList::followCurrent(const QModelIndex &current)
+{
+    const QRect place = m_view->visualRect(current);
+    if (place.isValid())
+        m_scroll->ensureVisible(place.center().x(), place.center().y(), place.width() / 2, place.height());
+}
+
+void LargeList::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (isVisible())
+        emit placeChanged();
+}
+
+void LargeList::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        emit placeChanged();
+}
+
+void LargeList::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    emit shownChanged(true);
+}
+
+void LargeList::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit shownChanged(false);
+}
+
+} // namespace verbulon::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+class QListView;
+class QScrollArea;
+
+namespace verbulon::ui {
+
+class ResultCopy;
+
+// The result list at large: a window of its own, resizable, that shows the lines of a list in as
+// many columns as its width holds, filled column by column in the list's order and in the list's
+// font. It follows the list (its lines and its font) and copies as the list does.
+class LargeList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // source: the list shown, which must have its model; owner: the window this one stays with.
+    LargeList(QListView *source, QWidget *owner);
+
+    // Puts the window where it was saved, or centred on its owner when nothing usable was.
+    void place(const QByteArray &saved);
+
+    QListView *view() const { return m_view; }
+    ResultCopy &copier() const { return *m_copy; }
+
+    static const QString Title;
+    static constexpr QSize InitialSize{720, 480};
+
+signals:
+    // Moved or resized while shown: its place is worth keeping.
+    void placeChanged();
+    void shownChanged(bool shown);
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void relayout();
+    void followCurrent(const QModelIndex &current);
+
+    QListView *m_source;
+    QScrollArea *m_scroll;
+    QListView *m_view;
+    ResultCopy *m_copy;
+};
+
+} // namespace verbulon::ui
