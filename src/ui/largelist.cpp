@@ -3,6 +3,7 @@
 #include "results/columnlayout.h"
 #include "ui/eventtap.h"
 #include "ui/resultcopy.h"
+#include "ui/resultrowdelegate.h"
 
 #include <QEvent>
 #include <QListView>
@@ -56,6 +57,8 @@ LargeList::LargeList(QListView *source, QWidget *owner)
     m_view->setWrapping(true);
     m_view->setResizeMode(QListView::Adjust);
     m_view->setUniformItemSizes(true);
+    // Rows as high as the list's, which are the grid's: a taller item would wrap a row early.
+    m_view->setItemDelegate(new ResultRowDelegate(m_view));
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setTextElideMode(Qt::ElideNone);
@@ -65,6 +68,8 @@ LargeList::LargeList(QListView *source, QWidget *owner)
 
     m_scroll->setObjectName(QStringLiteral("defilement"));
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The keyboard goes to the lines.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(false);
     // Always there, so that its showing never narrows the room the columns were counted for.
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -89,8 +94,9 @@ LargeList::LargeList(QListView *source, QWidget *owner)
         if (event->type() == QEvent::Resize)
             relayout();
     });
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // Escape closes it, and so does F11, the key that opens it.
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_F11})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &QWidget::close);
     relayout();
 }
 
@@ -98,14 +104,15 @@ void LargeList::relayout()
 {
     m_view->setFont(m_source->font());
     const QFontMetrics metrics(m_view->font());
-    const int rowHeight = metrics.height();
+    const int rowHeight = ResultRowDelegate::DesignedRowHeight;
     const int columnWidth =
         widestLine(*m_view->model(), metrics) + ColumnGap * metrics.horizontalAdvance(QLatin1Char(' '));
     const int width = m_scroll->viewport()->width();
     const columns::Layout layout = columns::layout(m_view->model()->rowCount(), width, columnWidth);
     m_view->setGridSize(QSize(columnWidth, rowHeight));
-    // Exactly as tall as a column: the view wraps its lines there.
-    m_view->resize(width, layout.rows * rowHeight);
+    // As tall as a column: the view wraps its lines there. It wraps a line whose bottom passes its
+    // last row of pixels, which is one short of its height.
+    m_view->resize(width, layout.rows * rowHeight + 1);
 }
 
 void LargeList::place(const QByteArray &saved)

@@ -115,8 +115,10 @@ void TestSearchKeys::keyRunsItsSearch_data()
                                                 << "SaisieCBox"
                                                 << "arbre"
                                                 << "   4 lettres :";
-    QTest::newRow("F8 Rechercher, from the entry")
-        << int(Qt::Key_F8) << "RCommand2" << "SaisieCBox" << "arbre" << "ARE";
+    QTest::newRow("F8 Rechercher, from the entry") << int(Qt::Key_F8) << "RCommand2"
+                                                   << "SaisieCBox"
+                                                   << "arbre"
+                                                   << "ARE";
     QTest::newRow("F8 Rechercher, from a pattern cell") << int(Qt::Key_F8) << "RCommand2"
                                                         << "_txtNumber_3"
                                                         << "arbre"
