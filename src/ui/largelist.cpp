@@ -7,10 +7,12 @@
 
 #include <QEvent>
 #include <QListView>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace verbulon::ui {
 
@@ -34,7 +36,27 @@ int widestLine(const QAbstractItemModel &model, const QFontMetrics &metrics)
     return metrics.horizontalAdvance(widest);
 }
 
+// Between the window and its owner, and from the screen's edge.
+constexpr int Gap = 8;
+
 } // namespace
+
+QRect besideOwner(const QRect &ownerFrame, const QRect &screen, QSize preferred, int minimumWidth)
+{
+    const int rightRoom = screen.right() - ownerFrame.right() - 2 * Gap;
+    const int leftRoom = ownerFrame.left() - screen.left() - 2 * Gap;
+    const int height = std::min(preferred.height(), screen.height());
+    const int top = std::clamp(ownerFrame.top(), screen.top(), screen.bottom() + 1 - height);
+    if (std::max(rightRoom, leftRoom) < minimumWidth) {
+        const int width = std::min(preferred.width(), screen.width());
+        const int left = std::clamp(ownerFrame.center().x() - width / 2, screen.left(), screen.right() + 1 - width);
+        return {left, top, width, height};
+    }
+    if (rightRoom >= leftRoom)
+        return {ownerFrame.right() + 1 + Gap, top, std::min(preferred.width(), rightRoom), height};
+    const int width = std::min(preferred.width(), leftRoom);
+    return {ownerFrame.left() - Gap - width, top, width, height};
+}
 
 // A dialog, as the help is, so that the desktop keeps it above its owner, which stays on top of
 // the other windows. The lines are a list view as tall as its columns, in an area that scrolls
@@ -119,8 +141,8 @@ void LargeList::place(const QByteArray &saved)
 {
     if (restoreGeometry(saved) || !parentWidget())
         return;
-    resize(InitialSize);
-    move(parentWidget()->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    const QWidget &owner = *parentWidget();
+    setGeometry(besideOwner(owner.frameGeometry(), owner.screen()->availableGeometry(), InitialSize, MinimumWidth));
 }
 
 void LargeList::followCurrent(const QModelIndex &current)

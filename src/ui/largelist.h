@@ -9,6 +9,11 @@ namespace verbulon::ui {
 
 class ResultCopy;
 
+// Where the large view first opens, as a client area: beside its owner's frame, on the side with
+// more room on the screen, as high as preferred and as wide as that room allows; over the owner,
+// within the screen, when neither side leaves minimumWidth.
+QRect besideOwner(const QRect &ownerFrame, const QRect &screen, QSize preferred, int minimumWidth);
+
 // The result list at large: a window of its own, resizable, that shows the lines of a list in as
 // many columns as its width holds, filled column by column in the list's order and in the list's
 // font. It follows the list (its lines and its font) and copies as the list does.
@@ -20,7 +25,7 @@ public:
     // source: the list shown, which must have its model; owner: the window this one stays with.
     LargeList(QListView *source, QWidget *owner);
 
-    // Puts the window where it was saved, or centred on its owner when nothing usable was.
+    // Puts the window where it was saved, or beside its owner when nothing usable was.
     void place(const QByteArray &saved);
 
     QListView *view() const { return m_view; }
@@ -28,6 +33,7 @@ public:
 
     static const QString Title;
     static constexpr QSize InitialSize{720, 480};
+    static constexpr int MinimumWidth = 300;
 
 signals:
     // Moved or resized while shown: its place is worth keeping.

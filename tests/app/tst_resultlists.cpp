@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QtTest>
 #include <memory>
@@ -384,10 +385,11 @@ void TestResultLists::largeViewPlaceUnusable()
         .setValue(QStringLiteral("ruvazo/grandeliste"), QStringLiteral("n'importe quoi"));
     m_window = makeWindow();
     c = &m_window->controls();
+    // Where a first opening puts it.
+    const QRect beside = ui::besideOwner(m_window->frameGeometry(), m_window->screen()->availableGeometry(),
+                                         ui::LargeList::InitialSize, ui::LargeList::MinimumWidth);
     ui::LargeList *large = openLargeView();
-    QCOMPARE(large->size(), ui::LargeList::InitialSize);
-    const QPoint offset = large->geometry().center() - m_window->geometry().center();
-    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    QCOMPARE(large->geometry(), beside);
 }
 
 QTEST_MAIN(TestResultLists)
