@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 #include "app/messagebox.h"
 #include "fixturestore.h"
+#include "search/wordcheck.h"
 #include "ui/aboutwindow.h"
 #include "ui/helpwindow.h"
 #include "ui/searchkeys.h"
@@ -27,6 +28,7 @@ private slots:
 
     void keyRunsItsSearch_data();
     void keyRunsItsSearch();
+    void refusalFromTheKeyboard();
     void layoutToggleKey();
     void entryKey_data();
     void entryKey();
@@ -160,6 +162,16 @@ void TestSearchKeys::keyRunsItsSearch()
     QCOMPARE(c->nb_anag->text(), countText);
     QCOMPARE(c->nb_anag->isVisible(), countShown);
     QCOMPARE(messagebox::takeRecorded(), QStringList());
+}
+
+// A refusal is told as on a click; the focus then goes back to the entry for a better text.
+void TestSearchKeys::refusalFromTheKeyboard()
+{
+    type(QStringLiteral("ar?re"));
+    QTest::keyClick(c->SaisieCBox, Qt::Key_F2);
+    QCOMPARE(messagebox::takeRecorded(), QStringList{wordcheck::jokerRefused});
+    QCOMPARE(QApplication::focusWidget(), c->SaisieCBox);
+    QCOMPARE(c->SaisieCBox->lineEdit()->selectedText(), QStringLiteral("ar?re"));
 }
 
 // F9 is the layout toggle: the toggle puts the focus where it does on a click.
