@@ -119,11 +119,13 @@ LargeList::LargeList(QListView *source, QWidget *owner)
     // Escape closes it, and so does F11, the key that opens it.
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_F11})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &QWidget::close);
-    relayout();
 }
 
 void LargeList::relayout()
 {
+    // Hidden, it costs the searches nothing; it lays the lines out when it shows again.
+    if (!isVisible())
+        return;
     m_view->setFont(m_source->font());
     const QFontMetrics metrics(m_view->font());
     const int rowHeight = ResultRowDelegate::DesignedRowHeight;
@@ -169,6 +171,7 @@ void LargeList::resizeEvent(QResizeEvent *event)
 void LargeList::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    relayout();
     emit shownChanged(true);
 }
 

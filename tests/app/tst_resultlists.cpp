@@ -332,6 +332,15 @@ void TestResultLists::largeViewFollowsTheList()
 
     QTest::mouseClick(c->RCommand3, Qt::LeftButton);
     QCOMPARE(large->view()->model()->rowCount(), 0);
+    QCOMPARE(large->view()->height(), 1);
+
+    // Closed, it catches up when it opens again.
+    large->close();
+    listLettersOfArbre();
+    c->ListeEnGrand->trigger();
+    QVERIFY(large->isVisible());
+    const int lastTop = large->view()->visualRect(large->view()->model()->index(4, 0)).top();
+    QVERIFY(large->view()->height() > lastTop + 17);
 }
 
 // Shift+click from a line of the first column to one of the second selects the lines between
