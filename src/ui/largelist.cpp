@@ -41,21 +41,27 @@ constexpr int Gap = 8;
 
 } // namespace
 
-QRect besideOwner(const QRect &ownerFrame, const QRect &screen, QSize preferred, int minimumWidth)
+QRect besideOwner(const QRect &ownerFrame, const QMargins &frame, const QRect &screen, QSize preferred,
+                  int minimumWidth)
 {
+    // Worked out for the window's frame, the client area given back within it.
+    const QSize outer = preferred.grownBy(frame);
     const int rightRoom = screen.right() - ownerFrame.right() - 2 * Gap;
     const int leftRoom = ownerFrame.left() - screen.left() - 2 * Gap;
-    const int height = std::min(preferred.height(), screen.height());
+    const int height = std::min(outer.height(), screen.height());
     const int top = std::clamp(ownerFrame.top(), screen.top(), screen.bottom() + 1 - height);
-    if (std::max(rightRoom, leftRoom) < minimumWidth) {
-        const int width = std::min(preferred.width(), screen.width());
+    QRect place;
+    if (std::max(rightRoom, leftRoom) < minimumWidth + frame.left() + frame.right()) {
+        const int width = std::min(outer.width(), screen.width());
         const int left = std::clamp(ownerFrame.center().x() - width / 2, screen.left(), screen.right() + 1 - width);
-        return {left, top, width, height};
+        place = {left, top, width, height};
+    } else if (rightRoom >= leftRoom) {
+        place = {ownerFrame.right() + 1 + Gap, top, std::min(outer.width(), rightRoom), height};
+    } else {
+        const int width = std::min(outer.width(), leftRoom);
+        place = {ownerFrame.left() - Gap - width, top, width, height};
     }
-    if (rightRoom >= leftRoom)
-        return {ownerFrame.right() + 1 + Gap, top, std::min(preferred.width(), rightRoom), height};
-    const int width = std::min(preferred.width(), leftRoom);
-    return {ownerFrame.left() - Gap - width, top, width, height};
+    return place.marginsRemoved(frame);
 }
 
 // A dialog, as the help is, so that the desktop keeps it above its owner, which stays on top of
@@ -144,7 +150,12 @@ void LargeList::place(const QByteArray &saved)
     if (restoreGeometry(saved) || !parentWidget())
         return;
     const QWidget &owner = *parentWidget();
-    setGeometry(besideOwner(owner.frameGeometry(), owner.screen()->availableGeometry(), InitialSize, MinimumWidth));
+    // Its own frame is not known before it shows: the owner's is the best guess.
+    const QRect ownerFrame = owner.frameGeometry();
+    const QRect ownerClient = owner.geometry();
+    const QMargins frame(ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+                         ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    setGeometry(besideOwner(ownerFrame, frame, owner.screen()->availableGeometry(), InitialSize, MinimumWidth));
 }
 
 void LargeList::followCurrent(const QModelIndex &current)

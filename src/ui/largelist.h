@@ -9,10 +9,12 @@ namespace verbulon::ui {
 
 class ResultCopy;
 
-// Where the large view first opens, as a client area: beside its owner's frame, on the side with
-// more room on the screen, as high as preferred and as wide as that room allows; over the owner,
-// within the screen, when neither side leaves minimumWidth.
-QRect besideOwner(const QRect &ownerFrame, const QRect &screen, QSize preferred, int minimumWidth);
+// Where the large view first opens, as a client area whose frame has the given margins: the frame
+// beside its owner's, on the side with more room on the screen, level with it, the client area as
+// high as preferred and as wide as that room allows; over the owner, within the screen, when
+// neither side leaves minimumWidth.
+QRect besideOwner(const QRect &ownerFrame, const QMargins &frame, const QRect &screen, QSize preferred,
+                  int minimumWidth);
 
 // The result list at large: a window of its own, resizable, that shows the lines of a list in as
 // many columns as its width holds, filled column by column in the list's order and in the list's

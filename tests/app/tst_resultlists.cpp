@@ -395,7 +395,11 @@ void TestResultLists::largeViewPlaceUnusable()
     m_window = makeWindow();
     c = &m_window->controls();
     // Where a first opening puts it.
-    const QRect beside = ui::besideOwner(m_window->frameGeometry(), m_window->screen()->availableGeometry(),
+    const QRect frame = m_window->frameGeometry();
+    const QRect client = m_window->geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    const QRect beside = ui::besideOwner(frame, margins, m_window->screen()->availableGeometry(),
                                          ui::LargeList::InitialSize, ui::LargeList::MinimumWidth);
     ui::LargeList *large = openLargeView();
     QCOMPARE(large->geometry(), beside);
