@@ -34,10 +34,16 @@ ResultCopy::ResultCopy(QAbstractItemView *list) : QObject(list), m_list(list), m
 {
     m_menu->setObjectName(QStringLiteral("menuCopie"));
     m_menu->setFont(designFont(Verdana, 9.75));
-    QAction *copy = m_menu->addAction(CopyCaption, this, &ResultCopy::copySelected);
-    copy->setObjectName(QStringLiteral("copier"));
-    copy->setShortcut(QKeySequence::Copy);
-    m_menu->addAction(CopyAllCaption, this, &ResultCopy::copyAll)->setObjectName(QStringLiteral("copierTout"));
+    const auto addItem = [this](const QString &caption, const char *name, void (ResultCopy::*copier)() const) {
+        auto *item = new QAction(caption, m_menu);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, copier);
+        m_menu->addAction(item);
+        return item;
+    };
+    // Shown beside the item; the list's own key handling copies.
+    addItem(CopyCaption, "copier", &ResultCopy::copySelected)->setShortcut(QKeySequence::Copy);
+    addItem(CopyAllCaption, "copierTout", &ResultCopy::copyAll);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this, &ResultCopy::showMenu);
     m_list->installEventFilter(this);
