@@ -44,6 +44,8 @@ void installSearchKeys(QWidget *window, const MainWindowUi &ui)
         QPushButton *button = ui.*entry.button;
         button->setToolTip(hoverWithKey(button->toolTip(), entry.name, entry.key));
         auto *shortcut = new QShortcut(entry.key, window);
+        // A key held down runs its search once.
+        shortcut->setAutoRepeat(false);
         QObject::connect(
             shortcut, &QShortcut::activated, button, [button, box = ui.SaisieCBox, search = entry.search, window] {
                 // As a click would, the focus leaves the box first: the entry puts

@@ -29,6 +29,7 @@ private slots:
     void keyRunsItsSearch_data();
     void keyRunsItsSearch();
     void refusalFromTheKeyboard();
+    void heldKeySearchesOnce();
     void layoutToggleKey();
     void entryKey_data();
     void entryKey();
@@ -172,6 +173,20 @@ void TestSearchKeys::refusalFromTheKeyboard()
     QCOMPARE(messagebox::takeRecorded(), QStringList{wordcheck::jokerRefused});
     QCOMPARE(QApplication::focusWidget(), c->SaisieCBox);
     QCOMPARE(c->SaisieCBox->lineEdit()->selectedText(), QStringLiteral("ar?re"));
+}
+
+// The repeats of a key held down run nothing more.
+void TestSearchKeys::heldKeySearchesOnce()
+{
+    type(QStringLiteral("arbre"));
+    QTest::keyClick(c->SaisieCBox, Qt::Key_F3);
+    QCOMPARE(m_window->resultModel().line(0), QStringLiteral("ARBRE ="));
+    c->SaisieCBox->setEditText(QStringLiteral("barre"));
+    // What the keyboard sends while F3 stays down; the first press gives the same list again.
+    qt_sendShortcutOverrideEvent(c->SaisieCBox, 0, Qt::Key_F3, Qt::NoModifier, QString(), true);
+    QCOMPARE(m_window->resultModel().line(0), QStringLiteral("ARBRE ="));
+    qt_sendShortcutOverrideEvent(c->SaisieCBox, 0, Qt::Key_F3, Qt::NoModifier, QString(), false);
+    QCOMPARE(m_window->resultModel().line(0), QStringLiteral("BARRE ="));
 }
 
 // F9 is the layout toggle: the toggle puts the focus where it does on a click.
