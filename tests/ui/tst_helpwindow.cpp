@@ -1,4 +1,5 @@
 #include "ui/helpwindow.h"
+#include "ui/searchkeys.h"
 
 #include <verbulon/config.h>
 
@@ -55,6 +56,7 @@ private slots:
     void linksInsideAreFollowed();
     void helpFileLinks();
     void escapeCloses();
+    void keysListed();
     void unreadableFile_data();
     void unreadableFile();
 
@@ -137,6 +139,21 @@ void TestHelpWindow::escapeCloses()
     QVERIFY(QTest::qWaitForWindowActive(m_help));
     QTest::keyClick(m_help->browser(), Qt::Key_Escape);
     QVERIFY(!m_help->isVisible());
+}
+
+// The help's table of keys names every key the window has, with its button.
+void TestHelpWindow::keysListed()
+{
+    QFile file(builtHelpFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const auto row = [](const QKeySequence &key, const QString &name) {
+        return QStringLiteral("<tr><td><b>%1</b></td><td>%2").arg(key.toString(), name.toHtmlEscaped());
+    };
+    for (const verbulon::ui::SearchKey &key : verbulon::ui::searchKeys())
+        QVERIFY2(html.contains(row(key.key, key.name)), qPrintable(row(key.key, key.name)));
+    QVERIFY(html.contains(row(verbulon::ui::entryKey, QStringLiteral("retour à la zone de saisie"))));
+    QVERIFY(html.contains(row(QKeySequence(Qt::Key_F11), QStringLiteral("Options > Liste en grand"))));
 }
 
 // Every link of the help leads to a place in it, every place is listed in the contents, and the
