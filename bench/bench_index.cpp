@@ -17,6 +17,7 @@
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "store/basemots.h"
+#include "store/connectioncache.h"
 #include "store/indexengine.h"
 #include "store/tables.h"
 #include "store/wordindex.h"
@@ -224,6 +225,8 @@ int main(int argc, char **argv)
     fileStore = benchStore(argv[0]);
     indexedStore = fileStore;
     indexedStore.engine = std::make_shared<IndexEngine>();
+    // As in the window: the connection stays open between searches.
+    indexedStore.connections = std::make_shared<ConnectionCache>();
     indexedStore.engine->prepare(indexedStore);
     indexedStore.engine->waitForBuilds();
     if (!indexedStore.engine->indexFor(indexedStore)) {

@@ -4,6 +4,7 @@
 #include "interruptcleanup.h"
 #include "store/basemots.h"
 #include "store/cipher.h"
+#include "store/sqlitelibrary.h"
 #include "store/tables.h"
 
 #include <sqlite3.h>
@@ -31,6 +32,7 @@ class Connection
 public:
     explicit Connection(const QString &path)
     {
+        sqlitelibrary::prepare();
         m_rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                nullptr);
     }

@@ -18,6 +18,7 @@
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
+#include "store/memoryrelease.h"
 #include "store/storeerror.h"
 #include "store/tables.h"
 #include "ui/aboutwindow.h"
@@ -44,6 +45,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace verbulon {
@@ -289,6 +291,9 @@ void FrmMain::runInWindow(const std::function<void(SearchSurface &)> &search)
 {
     runSearch(*this, search);
     m_resultModel.flush();
+    // A long list's working copies are gone once it is listed; handing their memory back waits
+    // until the list is painted.
+    QTimer::singleShot(0, this, releaseFreedMemory);
 }
 
 void FrmMain::Rverifier_Click()

@@ -2,6 +2,7 @@
 
 #include "app/frmmain.h"
 #include "app/translations.h"
+#include "store/connectioncache.h"
 #include "store/datafiles.h"
 #include "store/indexengine.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
         programDirectory, QString::fromLatin1(verbulon::config::storeFileName), verbulon::config::databasePassword);
     // The searches read the store's in-memory index once it is built; the file until then.
     store.engine = std::make_shared<verbulon::IndexEngine>();
+    // One connection serves the searches one after the other while the file stands as it was.
+    store.connections = std::make_shared<verbulon::ConnectionCache>();
     verbulon::FrmMain window(
         store, verbulon::findDataFile(programDirectory, QString::fromLatin1(verbulon::config::helpFileName)));
     window.show();

@@ -2,11 +2,12 @@
 
 #include "cli/terminal.h"
 #include "results/export.h"
-#include "results/outputfile.h"
-#include "ui/printpage.h"
 
-#include <QPainter>
-#include <QPdfWriter>
+#include <verbulon/config.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstring>
 
@@ -39,28 +40,36 @@ int exportLines(const QString &path, const QStringList &lines, QTextStream &err)
     return writeFailed;
 }
 
-int printPdf(const QString &path, const QStringList &lines, QTextStream &err)
+PdfModule::PdfModule()
 {
-    if (lines.isEmpty()) {
-        err << printlayout::emptyListMessage << '\n';
-        return 0;
+    // Looked for beside the program (the build), then where it is installed; the program's folder
+    // is read from the system, since no application object exists yet.
+    const QString programDirectory = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    const QDir program(programDirectory);
+    for (const QString &folder : {QString(), QString::fromLatin1(config::pdfModuleFolder)}) {
+        m_library.setFileName(QDir::cleanPath(program.absoluteFilePath(folder)) + u'/' +
+                              QString::fromLatin1(pdfmodule::fileName));
+        if (m_library.load())
+            break;
     }
-    OutputFile file(path);
-    bool written = file.open();
-    if (written) {
-        QPdfWriter writer(&file.device());
-        writer.setCreator(QStringLiteral("Verbulon"));
-        ui::usePrintableArea(writer);
-        QPainter painter;
-        qint16 pagesPrinted = 0;
-        written = painter.begin(&writer) &&
-                  ui::producePages(painter, writer,
-                                   [&](QPainter &page) { return ui::printListPage(page, lines, pagesPrinted); }) &&
-                  painter.end() && file.commit();
-    }
-    if (written)
-        return 0;
-    err << QStringLiteral("Le fichier PDF « %1 » n'a pas pu être écrit.").arg(terminal::printable(path)) << '\n';
+    m_makeApplication =
+        reinterpret_cast<pdfmodule::MakeApplication>(m_library.resolve(pdfmodule::makeApplicationSymbol));
+    m_printLines = reinterpret_cast<pdfmodule::PrintLines>(m_library.resolve(pdfmodule::printLinesSymbol));
+}
+
+std::unique_ptr<QCoreApplication> PdfModule::makeApplication(int &argc, char **argv) const
+{
+    return std::unique_ptr<QCoreApplication>(m_makeApplication ? m_makeApplication(argc, argv)
+                                                               : new QCoreApplication(argc, argv));
+}
+
+int PdfModule::printLines(const QString &path, const QStringList &lines, QTextStream &err) const
+{
+    if (m_makeApplication && m_printLines)
+        return m_printLines(path, lines, err);
+    err << QStringLiteral("L'impression en PDF n'est pas installée : le module « %1 » est introuvable ou illisible.")
+               .arg(terminal::printable(m_library.fileName()))
+        << '\n';
     return writeFailed;
 }
 

@@ -19,10 +19,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTextStream>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 using namespace verbulon;
 
@@ -125,12 +127,11 @@ const Command commands[] = {
 
 int main(int argc, char *argv[])
 {
-    // A PDF needs Qt's text layout, which runs on the GUI side; it needs no display.
-    const bool pdfWanted = cli::printsPdf(argc, argv);
-    if (pdfWanted && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only a PDF needs more of Qt than its core.
+    const std::unique_ptr<const cli::PdfModule> pdf =
+        cli::printsPdf(argc, argv) ? std::make_unique<const cli::PdfModule>() : nullptr;
     const std::unique_ptr<QCoreApplication> app =
-        pdfWanted ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+        pdf ? pdf->makeApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -207,9 +208,7 @@ int main(int argc, char *argv[])
     runSearch(surface, command->run);
 
     // The lines hold the entry: written so that each stays one line and none drives the terminal.
-    for (const QString &line : surface.resultLines())
-        out << terminal::printable(line) << '\n';
-    const bool written = terminal::flushed(out);
+    const bool written = terminal::writeAll(STDOUT_FILENO, terminal::printableLines(surface.resultLines()));
     if (const QString count = surface.shownCount(); !count.isEmpty())
         err << count << '\n';
     // The searches' messages are the program's own texts, line breaks included; a store failure
@@ -218,12 +217,18 @@ int main(int argc, char *argv[])
         err << message << '\n';
     for (const QString &failure : surface.storeFailures())
         err << terminal::printable(failure) << '\n';
-    if (!surface.storeFailures().isEmpty())
-        return written ? 2 : outputFailed(err);
-    int status = surface.messages().isEmpty() ? 0 : 1;
-    if (exportPath && cli::exportLines(*exportPath, surface.resultLines(), err) != 0)
-        status = cli::writeFailed;
-    if (pdfPath && cli::printPdf(*pdfPath, surface.resultLines(), err) != 0)
-        status = cli::writeFailed;
-    return written ? status : outputFailed(err);
+    int status = 2;
+    if (surface.storeFailures().isEmpty()) {
+        status = surface.messages().isEmpty() ? 0 : 1;
+        if (exportPath && cli::exportLines(*exportPath, surface.resultLines(), err) != 0)
+            status = cli::writeFailed;
+        if (pdfPath && pdf->printLines(*pdfPath, surface.resultLines(), err) != 0)
+            status = cli::writeFailed;
+    }
+    if (!written)
+        status = outputFailed(err);
+    // What the search built is left to the system, which frees it all at once.
+    err.flush();
+    std::fflush(stderr);
+    std::_Exit(status);
 }

@@ -1,21 +1,80 @@
 #include "cli/terminal.h"
 
+#include <QStringEncoder>
 #include <QTextBoundaryFinder>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
 namespace verbulon::terminal {
+
+namespace {
+
+bool isControl(QChar c)
+{
+    // Printable ASCII, nearly every character of a result line, needs no look-up.
+    return (c.unicode() < 0x20 || c.unicode() >= 0x7f) && c.category() == QChar::Other_Control;
+}
+
+} // namespace
 
 QString printable(const QString &text)
 {
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text;
     QString safe;
     safe.reserve(text.size());
     for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
+        if (isControl(c))
             safe += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
         else
             safe += c;
     }
     return safe;
+}
+
+QByteArray printableLines(const QStringList &lines)
+{
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    qsizetype characters = 0;
+    for (const QString &line : lines)
+        characters += line.size() + 1;
+    QByteArray bytes;
+    // Room for the worst case, shrunk once at the end: one allocation for the whole output. A
+    // control character (4 bytes as \xHH) is rare enough to take the slow way.
+    bytes.resize(utf8.requiredSpace(characters));
+    char *end = bytes.data();
+    for (const QString &line : lines) {
+        if (std::any_of(line.begin(), line.end(), isControl)) {
+            const qsizetype at = end - bytes.data();
+            const QString safe = printable(line);
+            bytes.resize(at + utf8.requiredSpace(safe.size()) + (bytes.size() - at));
+            end = utf8.appendToBuffer(bytes.data() + at, safe);
+        } else {
+            end = utf8.appendToBuffer(end, line);
+        }
+        *end++ = '\n';
+    }
+    bytes.truncate(end - bytes.data());
+    return bytes;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *next = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, std::size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        next += written;
+        left -= written;
+    }
+    return true;
 }
 
 QString excerpt(const QString &text, qsizetype characters)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QTextStream;
 
@@ -10,6 +12,13 @@ namespace verbulon::terminal {
 // player text, list lines and file names cannot move the cursor, clear or recolour the
 // terminal, nor break the one-line-per-result output.
 QString printable(const QString &text);
+
+// The lines as printable() writes them, each followed by a new line, in UTF-8: the whole output
+// of a search, written at once.
+QByteArray printableLines(const QStringList &lines);
+
+// Writes all the bytes to the file descriptor. False when some did not get there.
+bool writeAll(int fd, const QByteArray &bytes);
 
 // The first characters of the text as the player sees them, with "…" when some were left off.
 QString excerpt(const QString &text, qsizetype characters);

@@ -5,7 +5,7 @@
 #include "search/numbers.h"
 #include "search/searchframe.h"
 #include "search/searchsurface.h"
-#include "store/basemots.h"
+#include "store/parallelreads.h"
 #include "store/tables.h"
 
 #include <algorithm>
@@ -181,23 +181,13 @@ void search(SearchSurface &surface, int capacity)
     }
 
     const QStringList sql = statements(panel, surface.excludeConjugated());
-    BaseMots base(surface.storeLocation());
-    base.open();
     bool full = false;
-    for (const QString &statement : sql) {
-        LecteurMots reader = base.execute(statement);
-        while (reader.advance()) {
-            if (surface.resultCount() >= capacity) {
-                full = true;
-                break;
-            }
-            surface.addResult(reader.word());
-        }
-        reader.close();
-        if (full)
-            break;
-    }
-    base.close();
+    readWords(surface.storeLocation(), sql, [&](const QString &word) {
+        full = surface.resultCount() >= capacity;
+        if (!full)
+            surface.addResult(word);
+        return !full;
+    });
 
     const int listed = surface.resultCount();
     if (full) {

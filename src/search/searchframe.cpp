@@ -4,6 +4,7 @@
 #include "search/letters.h"
 #include "search/searchsurface.h"
 #include "store/basemots.h"
+#include "store/parallelreads.h"
 
 namespace verbulon {
 
@@ -58,11 +59,10 @@ QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QString 
 QStringList collectSorted(SearchSurface &surface, const QStringList &statements,
                           const std::function<QString(const QString &word)> &lineOf)
 {
-    BaseMots base(surface.storeLocation());
-    base.open();
-    for (const QString &statement : statements)
-        collectInto(surface, base, statement, lineOf);
-    base.close();
+    readWords(surface.storeLocation(), statements, [&](const QString &word) {
+        surface.addHidden(lineOf ? lineOf(word) : word);
+        return true;
+    });
     return hiddenLines(surface);
 }
 

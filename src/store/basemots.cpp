@@ -1,9 +1,11 @@
 #include "store/basemots.h"
 
 #include "store/cipher.h"
+#include "store/connectioncache.h"
 #include "store/indexengine.h"
 #include "store/indexmodule.h"
 #include "store/likefunction.h"
+#include "store/sqlitelibrary.h"
 #include "store/storeerror.h"
 #include "store/wordindex.h"
 
@@ -40,6 +42,13 @@ BaseMots::~BaseMots()
 void BaseMots::open()
 {
     const QString path = m_location.filePath();
+    // Taken before the file is opened: a file replaced in between is opened again next time.
+    const std::optional<FileIdentity> identity =
+        m_location.connections ? FileIdentity::of(QFileInfo(path).absoluteFilePath()) : std::nullopt;
+    if (identity && reopenKept(*identity)) {
+        m_identity = identity;
+        return;
+    }
     const QFileInfo file(path);
     if (file.isDir())
         throw StoreError(
@@ -59,6 +68,7 @@ void BaseMots::open()
     if (file.size() == 0 || file.size() % cipher::pageSize != 0)
         throw StoreError(Kind::DamagedFile, damaged(path));
 
+    sqlitelibrary::prepare();
     // A connection serves one thread only (a search, or one worker of the index build), so it
     // needs none of the locks SQLite takes around each call by default.
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
@@ -78,6 +88,10 @@ void BaseMots::open()
                 .arg(quoted(path))
                 .arg(rc));
     }
+    // A search scans each table it reads once, and repeated searches read the in-memory index:
+    // a page cache of 128 KiB in place of SQLite's 2 MiB keeps the memory of several connections
+    // reading at once low, and costs no time.
+    sqlite3_exec(m_db, "PRAGMA cache_size = -128", nullptr, nullptr, nullptr);
     // The schema starts on the first page. A first page that the key does not decrypt means a
     // wrong password (or no store at all); any other failure here means a first page that opens
     // and later pages that do not, as in a file cut short.
@@ -97,14 +111,37 @@ void BaseMots::open()
         if (m_index && registerIndexModule(m_db, m_index) != SQLITE_OK)
             m_index = nullptr;
     }
+    m_identity = identity;
+}
+
+// The connection of the previous search, when the file has not changed since it opened and the
+// index it reads is still the one to read.
+bool BaseMots::reopenKept(const FileIdentity &identity)
+{
+    const std::shared_ptr<const WordIndex> index =
+        m_location.engine ? m_location.engine->indexFor(m_location) : std::shared_ptr<const WordIndex>();
+    std::optional<OpenConnection> kept =
+        m_location.connections->take(QFileInfo(m_location.filePath()).absoluteFilePath(), identity, index);
+    if (!kept)
+        return false;
+    m_db = kept->db;
+    m_index = std::move(kept->index);
+    m_shadowed = std::move(kept->shadowed);
+    return true;
 }
 
 void BaseMots::close()
 {
+    if (m_db && m_location.connections && m_identity) {
+        m_location.connections->keep({m_db, QFileInfo(m_location.filePath()).absoluteFilePath(), *m_identity,
+                                      std::move(m_index), std::move(m_shadowed)});
+        m_db = nullptr;
+    }
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    m_identity.reset();
     m_index = nullptr;
     m_shadowed.clear();
 }

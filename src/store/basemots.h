@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/fileidentity.h"
 #include "store/storeerror.h"
 #include "store/storelocation.h"
 
@@ -76,12 +77,15 @@ private:
     StoreError error(int rc, const QString &statement) const;
 
     void shadowTablesOf(const QString &statement);
+    bool reopenKept(const FileIdentity &identity);
 
     StoreLocation m_location;
     sqlite3 *m_db = nullptr;
     // The in-memory index the statements read, when the engine had it ready at open().
     std::shared_ptr<const WordIndex> m_index;
     QStringList m_shadowed; // tables already shadowed on this connection
+    // The version of the file the connection opened on, when it may be kept for the next search.
+    std::optional<FileIdentity> m_identity;
 };
 
 } // namespace verbulon

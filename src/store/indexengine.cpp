@@ -1,5 +1,6 @@
 #include "store/indexengine.h"
 
+#include "store/memoryrelease.h"
 #include "store/storeerror.h"
 #include "store/storelocation.h"
 #include "store/wordindex.h"
@@ -63,6 +64,8 @@ void IndexEngine::build(QString path, StoreLocation location)
         index = nullptr;
     }
 
+    // What the build's readers freed would otherwise stay with this thread's pool.
+    releaseFreedMemory();
     const std::lock_guard lock(m_mutex);
     Entry &entry = m_entries[path];
     entry.building = false;

@@ -9,6 +9,7 @@
 
 namespace verbulon {
 
+class ConnectionCache;
 class IndexEngine;
 
 // Where a search finds the word store, and who wants to see its statements.
@@ -25,6 +26,9 @@ struct StoreLocation
     // When set, the statements are answered from the engine's in-memory index of the file once
     // it is ready (same statements, same rows); the file is read until then.
     std::shared_ptr<IndexEngine> engine = {};
+    // When set, a search's connection is kept open for the next search while the file stands as
+    // it was (checked before each search).
+    std::shared_ptr<ConnectionCache> connections = {};
 
     QString filePath() const { return QDir(directory).filePath(fileName); }
 };

@@ -116,6 +116,7 @@ private slots:
     void lettresAgreeWithLetterCounts();
     void exportListedLines();
     void printListedLinesToPdf();
+    void pdfModuleMissing();
     void failedWrite_data();
     void failedWrite();
     void fullDiskKeepsTheOldFile();
@@ -309,6 +310,25 @@ void TestCli::printListedLinesToPdf()
     QCOMPARE(pages.at(0).first(), QStringLiteral("5 LETTRES : | ") + result.out.at(60).trimmed() + " | " +
                                       result.out.at(120).trimmed() + " | " + result.out.at(180).trimmed() + " |");
     QCOMPARE(folderEntries(dir.path()), QStringList{"liste.pdf"});
+}
+
+// A copy of the program without its PDF module beside it (nor installed): status 3 and a French
+// message, no file, and the listing still written.
+void TestCli::pdfModuleMissing()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("verbulon-cli"));
+    QVERIFY(QFile::copy(program(QStringLiteral("verbulon-cli")), copy));
+    const QString path = dir.filePath(QStringLiteral("liste.pdf"));
+    QProcess process;
+    process.start(copy, {"--base", program(QStringLiteral("verbulonbd2pass4fc.db")), "--imprimer-pdf", path,
+                         "anagrammes", "arbre"});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 3);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("ARBRE =\n\nARBRE\nBARRE\n\n"));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("L'impression en PDF n'est pas installée : le module « ")), qPrintable(err));
+    QCOMPARE(folderEntries(dir.path()), QStringList{"verbulon-cli"});
 }
 
 void TestCli::failedWrite_data()

@@ -24,6 +24,15 @@ void TestResults::hiddenOrder_data()
 
     QTest::newRow("capitals") << QStringList{"ZOO", "ABRI", "MAIS"} << QStringList{"ABRI", "MAIS", "ZOO"};
     QTest::newRow("equal lines kept") << QStringList{"MAIS", "ABRI", "MAIS"} << QStringList{"ABRI", "MAIS", "MAIS"};
+    // Searches add the words table by table, each table in order: runs that must be merged.
+    QTest::newRow("three runs, one a table")
+        << QStringList{"BRAS", "DRAP", "RATE", "ARBRE", "BRAVE", "GRAVE", "TRACER", "AIRA", "BRAI"}
+        << QStringList{"AIRA", "ARBRE", "BRAI", "BRAS", "BRAVE", "DRAP", "GRAVE", "RATE", "TRACER"};
+    QTest::newRow("five runs, equal lines in several")
+        << QStringList{"MAIS", "ZOO", "ABRI", "MAIS", "BOA", "ZOO", "AA", "ABRI"}
+        << QStringList{"AA", "ABRI", "ABRI", "BOA", "MAIS", "MAIS", "ZOO", "ZOO"};
+    QTest::newRow("collated runs") << QStringList{"élan", "zèbre", "Abri", "été", "ami", "Élan"}
+                                   << QStringList{"Abri", "ami", "élan", "Élan", "été", "zèbre"};
     QTest::newRow("prefix first") << QStringList{"ABRIS", "ABRI"} << QStringList{"ABRI", "ABRIS"};
     QTest::newRow("N+1 lines, by character codes") << QStringList{"+S = MAISONS", "+E = MAISONE", "+AS = SAISON"}
                                                    << QStringList{"+AS = SAISON", "+E = MAISONE", "+S = MAISONS"};

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <sqlite3.h>
 
 using verbulon::BaseMots;
 using verbulon::LecteurMots;
@@ -27,6 +28,7 @@ private slots:
     void failures_data();
     void failures();
     void damagedInside();
+    void memoryStatisticsOff();
 
 private:
     FixtureStore m_store;
@@ -174,6 +176,20 @@ void TestBaseMots::damagedInside()
             QVERIFY2(error.message().contains(QStringLiteral("endommagé")), qPrintable(error.message()));
         }
     }
+}
+
+// SQLite counts no allocation once the store has set it up: the counting mutex would serialise
+// readers on several threads.
+void TestBaseMots::memoryStatisticsOff()
+{
+    BaseMots base(m_store.location());
+    base.open();
+    LecteurMots reader = base.execute(QStringLiteral("Select * FROM tab6"));
+    QVERIFY(reader.advance());
+    sqlite3_int64 allocations = -1;
+    sqlite3_int64 highest = -1;
+    QCOMPARE(sqlite3_status64(SQLITE_STATUS_MALLOC_COUNT, &allocations, &highest, 0), SQLITE_OK);
+    QCOMPARE(allocations, 0);
 }
 
 QTEST_GUILESS_MAIN(TestBaseMots)

@@ -9,6 +9,7 @@
 #include "search/wordcheck.h"
 #include "store/basemots.h"
 #include "store/cipher.h"
+#include "store/connectioncache.h"
 #include "store/fileidentity.h"
 #include "store/indexengine.h"
 #include "storequery.h"
@@ -62,6 +63,9 @@ private slots:
     void patternsTheSetsCannotDecide_data();
     void patternsTheSetsCannotDecide();
     void tableWithOtherColumnsReadsTheFile();
+    void keptConnectionFollowsTheFile_data();
+    void keptConnectionFollowsTheFile();
+    void cacheGivesBackOnlyWhatFits();
 };
 
 // A store rebuilt under the same name: the next search reads the new file at once, and the
@@ -269,6 +273,71 @@ void TestIndexEngine::tableWithOtherColumnsReadsTheFile()
     QVERIFY(readsIndex(location, QStringLiteral("Select * FROM tab4 WHERE mots like '%R%'")));
     QCOMPARE(wordsOf(location, QStringLiteral("Select * FROM tab5 WHERE mots like '%R%R%'")),
              (QStringList{"ARBRE", "BARRE"}));
+}
+
+void TestIndexEngine::keptConnectionFollowsTheFile_data()
+{
+    QTest::addColumn<bool>("withIndex");
+    QTest::newRow("file read") << false;
+    QTest::newRow("index read") << true;
+}
+
+// The searches of the window keep their connection open between searches: a store rebuilt under
+// the same name is read at once, and a removed store fails as missing.
+void TestIndexEngine::keptConnectionFollowsTheFile()
+{
+    QFETCH(bool, withIndex);
+    const FixtureStore store;
+    const auto engine = std::make_shared<IndexEngine>();
+    StoreLocation location = withIndex ? indexed(store, engine) : store.location();
+    location.connections = std::make_shared<ConnectionCache>();
+    const QString statement = QStringLiteral("Select mots FROM tab4 WHERE mots like '%A%'");
+    QCOMPARE(wordsOf(location, statement), (QStringList{"ABRI", "MAIS", "RATE"}));
+    QCOMPARE(wordsOf(location, statement), (QStringList{"ABRI", "MAIS", "RATE"}));
+    QCOMPARE(readsIndex(location, statement), withIndex);
+
+    QCOMPARE(writeStore(listWords(QStringLiteral("lettres.txt")), store.filePath(), config::databasePassword),
+             QString());
+    const QStringList rebuilt{"ABER", "ABRI", "ACHE", "BAIE", "BRAS", "CHAR", "CHAT", "ERRA", "RARE"};
+    QCOMPARE(wordsOf(location, statement), rebuilt);
+
+    QVERIFY(QFile::remove(store.filePath()));
+    try {
+        wordsOf(location, statement);
+        QFAIL("a removed store was read");
+    } catch (const StoreError &error) {
+        QCOMPARE(error.kind(), StoreError::Kind::MissingFile);
+    }
+}
+
+// The kept connection comes back for the same file version and index only; another one is closed.
+void TestIndexEngine::cacheGivesBackOnlyWhatFits()
+{
+    const FixtureStore store;
+    const std::optional<FileIdentity> identity = FileIdentity::of(store.filePath());
+    QVERIFY(identity);
+    FileIdentity other = *identity;
+    ++other.size;
+    ConnectionCache cache;
+    const auto keepOne = [&] {
+        sqlite3 *db = nullptr;
+        sqlite3_open(":memory:", &db);
+        cache.keep({db, store.filePath(), *identity, nullptr, {QStringLiteral("tab4")}});
+        return db;
+    };
+    sqlite3 *kept = keepOne();
+    std::optional<OpenConnection> taken = cache.take(store.filePath(), *identity, nullptr);
+    QVERIFY(taken);
+    QCOMPARE(taken->db, kept);
+    QCOMPARE(taken->shadowed, QStringList{"tab4"});
+    QVERIFY(!cache.take(store.filePath(), *identity, nullptr)); // taken once
+    sqlite3_close(taken->db);
+
+    keepOne();
+    QVERIFY(!cache.take(store.filePath(), other, nullptr));
+    QVERIFY(!cache.take(store.filePath(), *identity, nullptr)); // closed by the mismatch
+    keepOne();
+    QVERIFY(!cache.take(store.filePath() + u'x', *identity, nullptr));
 }
 
 QTEST_GUILESS_MAIN(TestIndexEngine)

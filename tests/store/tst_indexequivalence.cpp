@@ -13,6 +13,7 @@
 #include "search/wordcheck.h"
 #include "store/basemots.h"
 #include "store/indexengine.h"
+#include "store/parallelreads.h"
 #include "store/tables.h"
 #include "storequery.h"
 
@@ -58,6 +59,26 @@ criteria::Panel structurePanel(const QString &cells, const QString &mandatory = 
     return panel;
 }
 
+// Criteria panels made of an entry in capitals: in the cells with every other cell a joker, as
+// the text of each type choice, as mandatory letters under "*", and around a "*" in the cells;
+// only those that search.
+QList<criteria::Panel> panelsFor(const QString &w)
+{
+    QString cells = w;
+    for (int i = 1; i < cells.size(); i += 2)
+        cells[i] = u'?';
+    QList<criteria::Panel> panels{
+        structurePanel(cells),
+        typePanel(criteria::startsWith, w),
+        typePanel(criteria::endsWith, w, QStringLiteral("E")),
+        typePanel(criteria::contains, w),
+        structurePanel(QStringLiteral("*"), w, QStringLiteral("EEZ")),
+        structurePanel(w.left(1) + u'*' + w.right(1), w.mid(1, 2), QStringLiteral("EAE")),
+    };
+    panels.removeIf([](const criteria::Panel &panel) { return criteria::structurePattern(panel).text.isEmpty(); });
+    return panels;
+}
+
 // Every statement the searches write for the entry as the player typed it, in both states of
 // the conjugated-forms filter, and the criteria panels made of it.
 QList<Statement> statementsFor(const QString &typed)
@@ -80,25 +101,26 @@ QList<Statement> statementsFor(const QString &typed)
             for (const QString &statement : extensions::statements(w, fc))
                 out.append({statement});
         }
-        // Criteria: the entry in the cells with every other cell a joker, as the text of each
-        // type choice, as mandatory letters under "*", and around a "*" in the cells.
-        QString cells = w;
-        for (int i = 1; i < cells.size(); i += 2)
-            cells[i] = u'?';
-        QList<criteria::Panel> panels{
-            structurePanel(cells),
-            typePanel(criteria::startsWith, w),
-            typePanel(criteria::endsWith, w, QStringLiteral("E")),
-            typePanel(criteria::contains, w),
-            structurePanel(QStringLiteral("*"), w, QStringLiteral("EEZ")),
-            structurePanel(w.left(1) + u'*' + w.right(1), w.mid(1, 2), QStringLiteral("EAE")),
-        };
-        for (const criteria::Panel &panel : std::as_const(panels))
-            if (!criteria::structurePattern(panel).text.isEmpty())
-                for (const QString &statement : criteria::statements(panel, fc))
-                    out.append({statement});
+        for (const criteria::Panel &panel : panelsFor(w))
+            for (const QString &statement : criteria::statements(panel, fc))
+                out.append({statement});
     }
     return out;
+}
+
+// The searches that run several statements, one after the other: the rallonges of the entry
+// and its criteria panels, in both states of the conjugated-forms filter.
+QList<QStringList> statementGroupsFor(const QString &typed)
+{
+    const QString w = letters::capitals(trimBlanks(withoutApostrophes(typed)));
+    QList<QStringList> groups;
+    for (const bool fc : {false, true}) {
+        if (!w.contains(u'?'))
+            groups << extensions::statements(w, fc);
+        for (const criteria::Panel &panel : panelsFor(w))
+            groups << criteria::statements(panel, fc);
+    }
+    return groups;
 }
 
 // What one statement gives: its rows, every column as text ("∅" for NULL), or its failure.
@@ -210,6 +232,83 @@ void compareAll(const StoreLocation &store, const QStringList &entries)
     qInfo("%d statements compared, %d with rows", compared, withRows);
 }
 
+// What a search of several statements gets from the store: the words in order, the statements
+// its observer saw, and the failure that ended it. limit, when not negative, is the number of
+// words after which the search stops reading (a full list).
+struct GroupOutcome
+{
+    QStringList words;
+    QStringList observed;
+    QString failure;
+
+    bool operator==(const GroupOutcome &other) const = default;
+};
+
+GroupOutcome readGroup(StoreLocation location, const QStringList &statements, qsizetype limit, bool parallel)
+{
+    GroupOutcome outcome;
+    location.statementObserver = [&outcome](const QString &statement) {
+        outcome.observed << statement;
+    };
+    const auto take = [&](const QString &word) {
+        outcome.words << word;
+        return outcome.words.size() != limit;
+    };
+    try {
+        if (parallel) {
+            readWords(location, statements, take);
+        } else {
+            // One connection, one statement after the other.
+            BaseMots base(location);
+            base.open();
+            bool more = true;
+            for (qsizetype i = 0; i < statements.size() && more; ++i) {
+                LecteurMots reader = base.execute(statements.at(i));
+                while (more && reader.advance())
+                    more = take(reader.word());
+            }
+        }
+    } catch (const StoreError &error) {
+        outcome.failure = error.message();
+    }
+    return outcome;
+}
+
+// Each group of statements read at once on several connections gives what one connection gives,
+// read whole and stopped half-way. Returns the number of groups that failed.
+int compareGroups(const StoreLocation &store, const QStringList &entries)
+{
+    int compared = 0;
+    int failed = 0;
+    for (const QString &entry : entries) {
+        for (const QStringList &group : statementGroupsFor(entry)) {
+            const GroupOutcome whole = readGroup(store, group, -1, false);
+            for (const qsizetype limit : {qsizetype(-1), whole.words.size() / 2}) {
+                const GroupOutcome expected = limit < 0 ? whole : readGroup(store, group, limit, false);
+                const GroupOutcome found = readGroup(store, group, limit, true);
+                if (found != expected)
+                    qWarning("%s\none connection: %lld words, %lld statements, %s\nparallel: %lld words, %lld "
+                             "statements, %s",
+                             qPrintable(group.join(u'\n')), qlonglong(expected.words.size()),
+                             qlonglong(expected.observed.size()), qPrintable(expected.failure),
+                             qlonglong(found.words.size()), qlonglong(found.observed.size()),
+                             qPrintable(found.failure));
+                if (found != expected)
+                    return -1;
+                ++compared;
+            }
+            failed += !whole.failure.isEmpty();
+        }
+    }
+    qInfo("%d groups compared, %d failing", compared, failed);
+    return failed;
+}
+
+QFileInfo realStoreFile()
+{
+    return QFileInfo(qEnvironmentVariable("VERBULON_BIN_DIR") + u'/' + QString::fromLatin1(config::storeFileName));
+}
+
 } // namespace
 
 class TestIndexEquivalence : public QObject
@@ -219,6 +318,9 @@ class TestIndexEquivalence : public QObject
 private slots:
     void fixtureStore();
     void realStore();
+    void parallelReadsFixture();
+    void parallelReadsRealStore();
+    void parallelReadsDamagedStore();
 };
 
 void TestIndexEquivalence::fixtureStore()
@@ -239,7 +341,7 @@ void TestIndexEquivalence::fixtureStore()
 // On the real store, the entries of the benchmarks and a few signs, and a sample of its words.
 void TestIndexEquivalence::realStore()
 {
-    const QFileInfo file(qEnvironmentVariable("VERBULON_BIN_DIR") + u'/' + QString::fromLatin1(config::storeFileName));
+    const QFileInfo file = realStoreFile();
     QVERIFY2(file.isFile(), qPrintable(file.filePath()));
     const StoreLocation store{file.absolutePath(), file.fileName(), config::databasePassword, {}};
     QStringList entries{"arbre",        "RA",   "rat",  "art", "Maison", "ma?son", "AEINRST", "ANAGRAMME",
@@ -253,6 +355,35 @@ void TestIndexEquivalence::realStore()
                 entries << reader.word();
     }
     compareAll(store, entries);
+}
+
+void TestIndexEquivalence::parallelReadsFixture()
+{
+    const FixtureStore store(QStringLiteral("equivalence.txt"));
+    QCOMPARE(compareGroups(store.location(), signEntries), 0);
+}
+
+void TestIndexEquivalence::parallelReadsRealStore()
+{
+    const QFileInfo file = realStoreFile();
+    QVERIFY2(file.isFile(), qPrintable(file.filePath()));
+    const StoreLocation store{file.absolutePath(), file.fileName(), config::databasePassword, {}};
+    QCOMPARE(compareGroups(store, {"RA", "élan"}), 0);
+}
+
+// The real store cut short at a page boundary: the tables past the cut fail while others are read
+// on other connections; the same words come before the same failure.
+void TestIndexEquivalence::parallelReadsDamagedStore()
+{
+    QFile whole(realStoreFile().filePath());
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    QFile cut(dir.filePath(QStringLiteral("coupe.db")));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    QVERIFY(cut.write(whole.read(whole.size() * 3 / 5 / 1024 * 1024)) > 0);
+    cut.close();
+    const StoreLocation store{dir.path(), QStringLiteral("coupe.db"), config::databasePassword, {}};
+    QVERIFY(compareGroups(store, {"RA", "E"}) > 0);
 }
 
 QTEST_GUILESS_MAIN(TestIndexEquivalence)
