@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$here/build"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libsqlcipher-dev
-          python3-grammalecte fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-translations-l10n
+          python3-grammalecte fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-translations-l10n qt6-l10n-tools
           poppler-utils desktop-file-utils appstream man-db dpkg-dev file)
 # The tests also build the benchmarks, so that they keep compiling (they are run by hand).
 test_packages=(libbenchmark-dev)

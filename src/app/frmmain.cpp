@@ -27,9 +27,11 @@
 #include "ui/eventtap.h"
 #include "ui/helpwindow.h"
 #include "ui/largelist.h"
+#include "ui/pdfpages.h"
 #include "ui/picturebox.h"
 #include "ui/resultcopy.h"
 #include "ui/searchkeys.h"
+#include "ui/windowreturn.h"
 
 #include <verbulon/config.h>
 
@@ -50,6 +52,10 @@
 
 namespace verbulon {
 
+namespace {
+const QString pdfMenuTitle = QStringLiteral("Exporter en PDF");
+}
+
 FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
@@ -61,6 +67,7 @@ FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     ui::installSearchKeys(this, m_ui);
     new ui::EntryBox(m_ui.SaisieCBox, m_ui.RCommand5, m_ui.nblettre, m_ui.result, this);
     m_criteria = new ui::CriteriaPanel(m_ui, this);
+    new ui::WindowReturn(this);
     connectHandlers();
     di_Load();
 }
@@ -83,6 +90,7 @@ void FrmMain::connectHandlers()
     connect(m_ui.ImprimerToolStripMenuItem, &QAction::triggered, this, &FrmMain::ImprimerToolStripMenuItem_Click);
     connect(m_ui.EnregistrerSousToolStripMenuItem, &QAction::triggered, this,
             &FrmMain::EnregistrerSousToolStripMenuItem_Click);
+    connect(m_ui.ExporterPdfToolStripMenuItem, &QAction::triggered, this, &FrmMain::ExporterPdfToolStripMenuItem_Click);
     connect(m_ui.RCommand2, &QPushButton::clicked, this, &FrmMain::RCommand2_Click);
     // Enter in a pattern cell or a letter box: the same search as "Rechercher".
     connect(m_criteria, &ui::CriteriaPanel::searchRequested, this, &FrmMain::RCommand2_Click);
@@ -247,6 +255,7 @@ void FrmMain::fitToFrame()
 {
     m_fittedFrame = windowFrame();
     setFixedSize(clientSizeFor(m_outerSize, m_fittedFrame));
+    m_outOfSight.update();
 }
 
 void FrmMain::placeCriteriaPanel(QPoint base)
@@ -254,6 +263,7 @@ void FrmMain::placeCriteriaPanel(QPoint base)
     for (const Placement &place : criteriaPlacement(base))
         if (auto *control = findChild<QWidget *>(place.control))
             control->move(toPixels(float(place.units.x()), UNITE_H), toPixels(float(place.units.y()), UNITE_V));
+    m_outOfSight.update();
 }
 
 void FrmMain::RCommand1_Click()
@@ -363,6 +373,12 @@ void FrmMain::Code_RImprimer()
         messagebox::show(this, printlayout::emptyListMessage, printlayout::emptyListTitle);
         return;
     }
+    // Told before any page count is asked; the same pages can go to a PDF instead.
+    if (!printer::available()) {
+        if (messagebox::askYesNo(this, printer::noPrinterOffer, printer::noPrinterTitle))
+            exportPdf();
+        return;
+    }
     if (!messagebox::askYesNo(this, printlayout::question,
                               printlayout::questionTitle(printlayout::pageCount(lineCount))))
         return;
@@ -388,6 +404,24 @@ void FrmMain::EnregistrerSousToolStripMenuItem_Click()
     const QString FileName = SaveFileDialog1.choose();
     if (!FileName.isEmpty())
         CloseFile(FileName);
+}
+
+void FrmMain::ExporterPdfToolStripMenuItem_Click()
+{
+    if (m_resultModel.count() == 0) {
+        messagebox::show(this, printlayout::emptyListMessage, pdfMenuTitle);
+        return;
+    }
+    exportPdf();
+}
+
+void FrmMain::exportPdf()
+{
+    PdfFileDialog.setFileTypes({ui::pdfFileType}, 0);
+    const QString FileName = PdfFileDialog.choose();
+    if (!FileName.isEmpty() && !ui::writeListPdf(FileName, m_resultModel.lines()))
+        messagebox::show(this, ui::pdfFailedMessage(QDir::toNativeSeparators(FileName)), messagebox::programTitle,
+                         messagebox::Icon::Exclamation);
 }
 
 void FrmMain::CloseFile(const QString &FileName)

@@ -6,6 +6,7 @@
 #include "results/resultlistmodel.h"
 #include "search/searchsurface.h"
 #include "ui/mainwindowui.h"
+#include "ui/outofsightfocus.h"
 
 #include <QMargins>
 #include <QPointer>
@@ -42,6 +43,7 @@ public:
     float uniteV() const { return UNITE_V; }
     bool excludeConjugatedForms() const { return FLAG_EXCLURE_FC; }
     SaveFileDialog &saveFileDialog() { return SaveFileDialog1; }
+    SaveFileDialog &pdfFileDialog() { return PdfFileDialog; }
     // Null until the large view first opens.
     const ui::LargeList *largeList() const { return m_largeList; }
 
@@ -99,6 +101,8 @@ private:
     void Code_RImprimer();
     bool PrintDocument1_PrintPage(QPainter &painter);
     void EnregistrerSousToolStripMenuItem_Click();
+    void ExporterPdfToolStripMenuItem_Click();
+    void exportPdf();
     void CloseFile(const QString &FileName);
     void RCommand2_Click();
     void RCommand3_Click();
@@ -143,6 +147,8 @@ private:
     // Pages of the current print job drawn so far.
     qint16 NB_DEJA_IMPRIME = 0;
     SaveFileDialog SaveFileDialog1{this};
+    SaveFileDialog PdfFileDialog{this}; // keeps the PDF chosen last, apart from the text export's
+    ui::OutOfSightFocus m_outOfSight{this};
 };
 
 } // namespace verbulon

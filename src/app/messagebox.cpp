@@ -1,7 +1,10 @@
 #include "app/messagebox.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QQueue>
+#include <QSpacerItem>
 
 namespace verbulon::messagebox {
 
@@ -25,6 +28,21 @@ bool present(QWidget *parent, const Message &message)
     }
     return build(parent, message)->exec() == QMessageBox::Yes;
 }
+// A window manager writes the title in a bold face between the window's icon and its buttons,
+// and cuts what does not fit ("Expor... fichier"); Qt sizes a box by its text, and leaves room
+// for only a short title. A row as wide as the title and that frame needs keeps the box as wide.
+void fitTitle(QMessageBox &box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    // The icon, three buttons and their gaps, each about as wide as the title bar is high.
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> build(QWidget *parent, const Message &message)
@@ -34,6 +52,7 @@ std::unique_ptr<QMessageBox> build(QWidget *parent, const Message &message)
         message.yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     if (message.yesNo)
         box->setDefaultButton(QMessageBox::Yes);
+    fitTitle(*box);
     return box;
 }
 

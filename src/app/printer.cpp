@@ -10,6 +10,11 @@ namespace {
 QString pdfOutput;
 }
 
+bool available()
+{
+    return !pdfOutput.isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
+}
+
 QString printOnDefaultPrinter(const QString &jobName, const ui::PageCallback &printPage)
 {
     std::unique_ptr<QPrinter> device;

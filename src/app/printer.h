@@ -8,8 +8,15 @@ namespace verbulon::printer {
 
 inline const QString noPrinterMessage =
     QStringLiteral("Aucune imprimante n'est installée : la liste ne peut pas être imprimée.");
+inline const QString noPrinterTitle = QStringLiteral("Imprimer");
+// Asked before anything else when nothing can print.
+inline const QString noPrinterOffer =
+    noPrinterMessage + QStringLiteral("\r\nEnregistrer les mêmes pages dans un fichier PDF ?");
 inline const QString failedMessage =
     QStringLiteral("L'impression a échoué : l'imprimante par défaut n'a pas accepté le document.");
+
+// True when a job can start: the system has a default printer (or the tests' PDF stands for one).
+bool available();
 
 // Runs one job on the system's default printer with its default page settings, without a
 // dialog, the page callback drawing every page; returns when every page is produced. The

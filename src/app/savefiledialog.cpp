@@ -1,7 +1,12 @@
 #include "app/savefiledialog.h"
 
+#include "app/filedetails.h"
+
+#include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 #include <optional>
 
 namespace verbulon {
@@ -18,6 +23,16 @@ QString extensionOf(const QString &type)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// Qt reads the pattern "*.*" as the names that hold a dot, and when the type is chosen it puts
+// the pattern's "extension" into the offered name: export1.txt became export1.*. The type that
+// is meant to match every name keeps its label but matches with "*".
+const QString everyName = QStringLiteral("(*.*)");
+
+QString filterOf(const QString &type)
+{
+    return type.endsWith(everyName) ? type.chopped(everyName.size()) + QStringLiteral("(*)") : type;
+}
+
 } // namespace
 
 SaveFileDialog::SaveFileDialog(QWidget *parent) : m_parent(parent) {}
@@ -28,6 +43,18 @@ QFileDialog &SaveFileDialog::dialog()
 {
     if (!m_dialog) {
         m_dialog = std::make_unique<QFileDialog>(m_parent);
+        // Qt's own dialog, whose texts the program puts in French: a desktop's dialog would
+        // speak the desktop's language.
+        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_dialog->setProxyModel(new FileDetails(m_dialog.get()));
+        // The French kinds and dates are longer than Qt's columns ("doc…rut" said nothing): each
+        // column is as wide as its texts, the name takes the rest.
+        if (auto *details = m_dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+            QHeaderView *columns = details->header();
+            columns->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < columns->count(); ++column)
+                columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setFileMode(QFileDialog::AnyFile);
         QObject::connect(
@@ -40,7 +67,14 @@ QFileDialog &SaveFileDialog::dialog()
 void SaveFileDialog::setFileTypes(const QStringList &types, int selected)
 {
     QFileDialog &files = dialog();
-    files.setNameFilters(types);
+    QStringList filters;
+    for (const QString &type : types)
+        filters << filterOf(type);
+    files.setNameFilters(filters);
+    // The list shows the labels as given.
+    if (auto *list = files.findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, types.value(i));
     files.selectNameFilter(types.value(selected));
     files.setDefaultSuffix(extensionOf(types.value(selected)));
 }

@@ -127,6 +127,8 @@ const Command commands[] = {
 
 int main(int argc, char *argv[])
 {
+    // Before the application object, whose set-up already warns.
+    terminal::keepQtMessagesOff();
     // Only a PDF needs more of Qt than its core.
     const std::unique_ptr<const cli::PdfModule> pdf =
         cli::printsPdf(argc, argv) ? std::make_unique<const cli::PdfModule>() : nullptr;

@@ -3,13 +3,10 @@
 #include "cli/clifiles.h"
 #include "cli/pdfmodule.h"
 #include "cli/terminal.h"
-#include "results/outputfile.h"
 #include "results/printlayout.h"
-#include "ui/printpage.h"
+#include "ui/pdfpages.h"
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTextStream>
 
 using namespace verbulon;
@@ -30,22 +27,10 @@ Q_DECL_EXPORT int verbulon_pdf_print(const QString &path, const QStringList &lin
         err << printlayout::emptyListMessage << '\n';
         return 0;
     }
-    OutputFile file(path);
-    bool written = file.open();
-    if (written) {
-        QPdfWriter writer(&file.device());
-        writer.setCreator(QStringLiteral("Verbulon"));
-        ui::usePrintableArea(writer);
-        QPainter painter;
-        qint16 pagesPrinted = 0;
-        written = painter.begin(&writer) &&
-                  ui::producePages(painter, writer,
-                                   [&](QPainter &page) { return ui::printListPage(page, lines, pagesPrinted); }) &&
-                  painter.end() && file.commit();
-    }
-    if (written)
+    // The pages of the window's "Exporter en PDF...", drawn by the same code.
+    if (ui::writeListPdf(path, lines))
         return 0;
-    err << QStringLiteral("Le fichier PDF « %1 » n'a pas pu être écrit.").arg(terminal::printable(path)) << '\n';
+    err << ui::pdfFailedMessage(terminal::printable(path)) << '\n';
     return cli::writeFailed;
 }
 

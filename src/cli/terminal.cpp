@@ -3,6 +3,7 @@
 #include <QStringEncoder>
 #include <QTextBoundaryFinder>
 #include <QTextStream>
+#include <cstdio>
 
 #include <algorithm>
 #include <cerrno>
@@ -90,6 +91,14 @@ bool flushed(QTextStream &stream)
 {
     stream.flush();
     return stream.status() == QTextStream::Ok;
+}
+
+void keepQtMessagesOff()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
 }
 
 } // namespace verbulon::terminal

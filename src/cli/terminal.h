@@ -27,6 +27,11 @@ QString excerpt(const QString &text, qsizetype characters);
 // (a full disk, a closed pipe, a device that refuses writes).
 bool flushed(QTextStream &stream);
 
+// From now on Qt's own diagnostics (in English, for developers: a missing XDG_RUNTIME_DIR, a
+// font set-up) are not written: standard error carries the program's French lines only. A fatal
+// one is still told before the program ends.
+void keepQtMessagesOff();
+
 // Told on standard error when standard output could not be written in full.
 inline const QString outputFailed = QStringLiteral("la sortie standard n'a pas pu être écrite en entier "
                                                    "(disque plein ou sortie fermée) : le résultat est incomplet");

@@ -25,6 +25,8 @@ void verifierMot(SearchSurface &surface)
     if (entryLength(text) < 2)
         return;
     surface.clearResult();
+    // A count left by an earlier search would speak of a list no longer on screen.
+    surface.hideCount();
     surface.setResultFontSize(12);
     if (text.contains(u'?')) {
         surface.showMessage(wordcheck::jokerRefused);

@@ -325,6 +325,10 @@ void MainWindowUi::setupUi(QWidget *window)
     EnregistrerSousToolStripMenuItem =
         addMenuItem(FichierToolStripMenuItem, "EnregistrerSousToolStripMenuItem",
                     QStringLiteral("&Exporter dans un fichier"), QStringLiteral(":/menu/exporter.svg"));
+    // The printed pages, in a PDF file.
+    ExporterPdfToolStripMenuItem =
+        addMenuItem(FichierToolStripMenuItem, "ExporterPdfToolStripMenuItem", QStringLiteral("Exporter en PDF..."),
+                    QStringLiteral(":/menu/imprimer.svg"));
     FichierToolStripMenuItem->addSeparator();
     ImprimerToolStripMenuItem = addMenuItem(FichierToolStripMenuItem, "ImprimerToolStripMenuItem",
                                             QStringLiteral("Im&primer"), QStringLiteral(":/menu/imprimer.svg"));

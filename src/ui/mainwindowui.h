@@ -78,6 +78,7 @@ struct MainWindowUi
     QMenuBar *MainMenu1 = nullptr;
     QMenu *FichierToolStripMenuItem = nullptr;
     QAction *EnregistrerSousToolStripMenuItem = nullptr;
+    QAction *ExporterPdfToolStripMenuItem = nullptr;
     QAction *ImprimerToolStripMenuItem = nullptr;
     QAction *QuitterToolStripMenuItem = nullptr;
     QMenu *options = nullptr;

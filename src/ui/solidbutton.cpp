@@ -34,6 +34,9 @@ SolidButton::SolidButton(const QString &caption, Qt::Alignment captionAlignment,
 {
     // paintEvent covers every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Enter and Return press a focused button, as Space does; Qt gives buttons that only inside a
+    // dialog unless asked.
+    setAutoDefault(true);
 }
 
 void SolidButton::paintEvent(QPaintEvent *)

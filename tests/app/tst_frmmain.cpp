@@ -52,6 +52,28 @@ std::pair<int, int> inkRows(const QImage &image, QRect area, const QColor &text,
     return {first, last};
 }
 
+// The controls that Tab (or Shift+Tab) reaches from the entry box, in order, until it comes back.
+QList<QWidget *> focusChain(const ui::MainWindowUi &c, bool forward)
+{
+    c.SaisieCBox->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> chain;
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget *reached = QApplication::focusWidget();
+        if (reached == c.SaisieCBox)
+            return chain;
+        chain << reached;
+    }
+    qWarning("the focus never came back to the entry box");
+    return chain;
+}
+
+bool inSight(const QWidget *control)
+{
+    const QWidget *window = control->window();
+    return QRect(control->mapTo(window, QPoint()), control->size()).intersects(window->rect());
+}
+
 } // namespace
 
 class TestFrmMain : public QObject
@@ -74,11 +96,16 @@ private slots:
     void compactShowsNoCriteria_data();
     void compactShowsNoCriteria();
     void toggleFocusOnCurrentCell();
+    void focusChainInSight_data();
+    void focusChainInSight();
+    void returnPressesButton_data();
+    void returnPressesButton();
     void labelTextWhole_data();
     void labelTextWhole();
     void wordCheck_data();
     void wordCheck();
     void resultFontSizeKept();
+    void countHiddenAfterCheck();
     void longerWordButtons_data();
     void longerWordButtons();
     void storeFailureAtStart();
@@ -370,6 +397,84 @@ void TestFrmMain::toggleFocusOnCurrentCell()
     QCOMPARE(QApplication::focusWidget(), c.txtNumber[0]);
 }
 
+void TestFrmMain::focusChainInSight_data()
+{
+    QTest::addColumn<int>("clicks"); // on "Plus >>" before the check
+    QTest::newRow("compact, at start") << 0;
+    QTest::newRow("compact, back from the tall layout") << 3;
+}
+
+// In the compact layout, Tab and Shift+Tab pass by the criteria panel beside the window; the
+// controls in sight keep the order they have in the wide layout, where the panel is in sight.
+void TestFrmMain::focusChainInSight()
+{
+    QFETCH(int, clicks);
+    const auto frm = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frm.get()));
+    const ui::MainWindowUi &c = frm->controls();
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(c.RCommand1, Qt::LeftButton);
+    const QList<QWidget *> forward = focusChain(c, true);
+    const QList<QWidget *> backward = focusChain(c, false);
+    QCOMPARE(backward, QList<QWidget *>(forward.rbegin(), forward.rend()));
+    QCOMPARE(backward.first(), c.RCommand1);
+    QVERIFY(!forward.contains(c.RCommand3));
+    QVERIFY(forward.contains(c.result));
+    QHash<QWidget *, bool> seenInCompact;
+    for (QWidget *control : frm->findChildren<QWidget *>())
+        seenInCompact[control] = inSight(control);
+
+    QTest::mouseClick(c.RCommand1, Qt::LeftButton);
+    QCOMPARE(currentLayout(frm->width(), frm->height(), frm->uniteH(), frm->uniteV()), Layout::Wide);
+    const QList<QWidget *> wide = focusChain(c, true);
+    QVERIFY(wide.contains(c.RCommand3));
+    QVERIFY(wide.contains(c.txtNumber[14]));
+    QList<QWidget *> expected;
+    for (QWidget *control : wide)
+        if (seenInCompact.value(control))
+            expected << control;
+    QCOMPARE(forward, expected);
+
+    // Back in the compact layout through the tall one, the panel is passed by again.
+    QTest::mouseClick(c.RCommand1, Qt::LeftButton);
+    QTest::mouseClick(c.RCommand1, Qt::LeftButton);
+    QCOMPARE(focusChain(c, true), forward);
+}
+
+void TestFrmMain::returnPressesButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("Return on Anagrammes")
+        << "RCommand7" << int(Qt::Key_Return) << QStringList{"MAISON =", "", "MAISON", ""};
+    QTest::newRow("Enter on Vérifier") << "Rverifier" << int(Qt::Key_Enter) << QStringList{"   mot valable"};
+    QTest::newRow("Space on Vérifier, as before") << "Rverifier" << int(Qt::Key_Space) << QStringList{"   mot valable"};
+}
+
+// Tab to a button, then Return or Enter: the button is pressed, once.
+void TestFrmMain::returnPressesButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QStringList, lines);
+
+    const auto frm = makeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frm.get()));
+    const ui::MainWindowUi &c = frm->controls();
+    QTest::keyClicks(c.SaisieCBox, QStringLiteral("maison"));
+    auto *target = frm->findChild<QPushButton *>(button);
+    int clicks = 0;
+    connect(target, &QPushButton::clicked, frm.get(), [&clicks] { ++clicks; });
+    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(clicks, 1);
+    QCOMPARE(frm->resultModel().lines(), lines);
+}
+
 void TestFrmMain::labelTextWhole_data()
 {
     QTest::addColumn<int>("theme");
@@ -470,6 +575,22 @@ void TestFrmMain::resultFontSizeKept()
     QTest::mouseClick(c.Rverifier, Qt::LeftButton);
     QCOMPARE(c.result->font().pointSize(), 12);
     QCOMPARE(frm->resultModel().lines(), QStringList{"   mot valable"});
+}
+
+// "Vérifier" after a search: the count of the search's list goes with the list.
+void TestFrmMain::countHiddenAfterCheck()
+{
+    const auto frm = makeWindow();
+    const ui::MainWindowUi &c = frm->controls();
+    QTest::keyClicks(c.SaisieCBox, QStringLiteral("maison"));
+    QTest::mouseClick(c.RCommand7, Qt::LeftButton);
+    QVERIFY(c.nb_anag->isVisible());
+    QTest::mouseClick(c.Rverifier, Qt::LeftButton);
+    QCOMPARE(frm->resultModel().lines(), QStringList{"   mot valable"});
+    QVERIFY(c.nb_anag->isHidden());
+    // The next search shows its own count again.
+    QTest::mouseClick(c.RCommand7, Qt::LeftButton);
+    QVERIFY(c.nb_anag->isVisible());
 }
 
 void TestFrmMain::longerWordButtons_data()

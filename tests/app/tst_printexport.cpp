@@ -13,10 +13,12 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace verbulon;
@@ -37,6 +39,51 @@ namespace {
 QStringList numbered(int count)
 {
     return numberedLines(QStringLiteral("mot"), count);
+}
+
+// Plays the player's part in the modal windows to come, from a timer: each step acts on the next
+// modal window that comes up, with the window left on top beforehand.
+class ModalSteps : public QObject
+{
+public:
+    using Step = std::function<void(QWidget *)>;
+
+    explicit ModalSteps(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start(20);
+    }
+
+    bool done() const { return m_steps.isEmpty(); }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last || !modal->isVisible() || m_steps.isEmpty())
+            return;
+        m_last = modal;
+        // Out of the timer's own call, which does not come again while a step waits in a
+        // dialog of its own.
+        QTimer::singleShot(0, this, [step = m_steps.takeFirst(), modal] { step(modal); });
+    }
+
+    QList<Step> m_steps;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};
+
+// The rows of every printed page of the lines, as a PDF reader reads them back.
+QList<QStringList> printedPages(const QStringList &lines)
+{
+    QList<QStringList> pages;
+    for (int page = 1; page <= printlayout::pageCount(int(lines.size())); ++page) {
+        QStringList rows;
+        for (const printlayout::PrintedRow &row : printlayout::pageContent(lines, page).rows)
+            rows << row.text.simplified();
+        pages << rows;
+    }
+    return pages;
 }
 
 const Message question(int pages)
@@ -60,8 +107,13 @@ private slots:
     void printAfterQuestion_data();
     void printAfterQuestion();
     void printFailure();
+    void noPrinter_data();
     void noPrinter();
+    void exportPdf_data();
+    void exportPdf();
     void boxesAsShown();
+    void boxWideForTitle_data();
+    void boxWideForTitle();
 
     void exportEmptyList();
     void exportWrites_data();
@@ -71,6 +123,9 @@ private slots:
     void saveDialogOffersTypesAndLastFile();
     void extensionFromType_data();
     void extensionFromType();
+    void allFilesType();
+    void activeAfterDialogs_data();
+    void activeAfterDialogs();
 
 private:
     void fill(const QStringList &lines);
@@ -202,16 +257,84 @@ void TestPrintExport::printFailure()
     QVERIFY(!QFile::exists(m_out->filePath(QStringLiteral("absent"))));
 }
 
+void TestPrintExport::noPrinter_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<bool>("yes"); // the PDF is wanted
+    QTest::newRow("button, no PDF") << "button" << false;
+    QTest::newRow("menu, PDF") << "menu" << true;
+}
+
+// Nothing can print: said first, with no page count asked, and the same pages offered as a PDF.
 void TestPrintExport::noPrinter()
 {
+    QFETCH(QString, trigger);
+    QFETCH(bool, yes);
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer: the test would print on it");
     printer::setPdfOutput({});
-    fill(numbered(3));
-    messagebox::setNextAnswer(true);
-    print(QStringLiteral("menu"));
+    const QStringList lines = numbered(241);
+    fill(lines);
+    const QString path = m_out->filePath(QStringLiteral("liste.pdf"));
+    messagebox::setNextAnswer(yes);
+    SaveFileDialog::setNextFileName(path);
+    print(trigger);
     QCOMPARE(messagebox::takeMessages(),
-             (QList<Message>{question(1), {"Verbulon", printer::noPrinterMessage, false, Icon::Exclamation}}));
+             (QList<Message>{{"Imprimer",
+                              "Aucune imprimante n'est installée : la liste ne peut pas être imprimée.\r\n"
+                              "Enregistrer les mêmes pages dans un fichier PDF ?",
+                              true, Icon::None}}));
+    if (!yes) {
+        QVERIFY(QDir(m_out->path()).isEmpty());
+        return;
+    }
+    QCOMPARE(pdfRows(path), printedPages(lines));
+    QCOMPARE(m_window->pdfFileDialog().dialog().selectedNameFilter(), QStringLiteral("Document PDF (*.pdf)"));
+    QCOMPARE(m_window->pdfFileDialog().dialog().defaultSuffix(), QStringLiteral("pdf"));
+    QCOMPARE(m_window->resultModel().lines(), lines);
+}
+
+void TestPrintExport::exportPdf_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("target"); // in the test's folder; "" for a cancel
+    QTest::addColumn<QList<Message>>("told");
+
+    QTest::newRow("empty list") << 0 << "liste.pdf"
+                                << QList<Message>{
+                                       {"Exporter en PDF", "     La liste est vide !      ", false, Icon::None}};
+    QTest::newRow("cancelled") << 3 << "" << QList<Message>{};
+    QTest::newRow("one page") << 3 << "liste.pdf" << QList<Message>{};
+    QTest::newRow("two pages") << 241 << "liste.pdf" << QList<Message>{};
+    QTest::newRow("missing folder") << 3 << "absent/liste.pdf"
+                                    << QList<Message>{{"Verbulon", "Le fichier PDF « %1 » n'a pas pu être écrit.",
+                                                       false, Icon::Exclamation}};
+}
+
+// "Exporter en PDF...", at any time: the pages that printing gives, drawn by the same code.
+void TestPrintExport::exportPdf()
+{
+    QFETCH(int, lines);
+    QFETCH(QString, target);
+    QFETCH(QList<Message>, told);
+
+    fill(numbered(lines));
+    const QString path = target.isEmpty() ? QString() : m_out->filePath(target);
+    SaveFileDialog::setNextFileName(path);
+    m_window->controls().ExporterPdfToolStripMenuItem->trigger();
+    for (Message &message : told)
+        message.text = message.text.arg(path);
+    QCOMPARE(messagebox::takeMessages(), told);
+    if (lines == 0 || target.isEmpty() || !told.isEmpty()) {
+        QVERIFY(QDir(m_out->path()).isEmpty());
+        return;
+    }
+    // The printer's own job of the same list.
+    messagebox::setNextAnswer(true);
+    print(QStringLiteral("button"));
+    QCOMPARE(messagebox::takeMessages(), QList<Message>{question(printlayout::pageCount(lines))});
+    QCOMPARE(pdfRows(path), pdfRows(m_out->filePath(QStringLiteral("job.pdf"))));
+    QCOMPARE(pdfRows(path), printedPages(numbered(lines)));
 }
 
 // The boxes themselves, as the player gets them: French buttons, Yes the default, the icons.
@@ -236,6 +359,35 @@ void TestPrintExport::boxesAsShown()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Enregistrer sous"));
     QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("&Enregistrer"));
     QCOMPARE(dialog.labelText(QFileDialog::Reject), QStringLiteral("Annuler"));
+}
+
+void TestPrintExport::boxWideForTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("export, empty list") << "Exporter dans un fichier"
+                                        << "Aucun mot à importer";
+    QTest::newRow("printing, empty list") << "Imprimer"
+                                          << "     La liste est vide !      ";
+    QTest::newRow("print question") << "Impression de  2 page(s)" << printlayout::question;
+}
+
+// A window manager's title bar holds the title in bold beside an icon and three buttons, each
+// about as wide as the title bar is high: the box leaves room for all of them.
+void TestPrintExport::boxWideForTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const auto box = messagebox::build(m_window.get(), {title, text, false, Icon::None});
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QFont bold = box->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QVERIFY2(box->width() >= metrics.horizontalAdvance(title) + 4 * metrics.height(),
+             qPrintable(QString::number(box->width())));
+    // Still sized by its text when that is the wider.
+    QVERIFY(box->width() >= QFontMetrics(box->font()).horizontalAdvance(text.split(u'\r').first()));
 }
 
 void TestPrintExport::exportEmptyList()
@@ -317,8 +469,15 @@ void TestPrintExport::saveDialogOffersTypesAndLastFile()
     SaveFileDialog::setNextFileName({});
     exportList();
     QCOMPARE(&m_window->saveFileDialog().dialog(), dialog);
+    // The labels as the player reads them; the first type matches every name.
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    QStringList labels;
+    for (int i = 0; i < types->count(); ++i)
+        labels << types->itemText(i);
+    QCOMPARE(labels, (QStringList{"Tous les fichiers (*.*)", "Texte seulement(*.txt)", "Texte mis en forme (*.rtf)"}));
     QCOMPARE(dialog->nameFilters(),
-             (QStringList{"Tous les fichiers (*.*)", "Texte seulement(*.txt)", "Texte mis en forme (*.rtf)"}));
+             (QStringList{"Tous les fichiers (*)", "Texte seulement(*.txt)", "Texte mis en forme (*.rtf)"}));
     QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Texte seulement(*.txt)"));
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
@@ -370,6 +529,108 @@ void TestPrintExport::extensionFromType()
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.selectedFiles(), QStringList{m_out->filePath(chosen)});
+}
+
+// "Tous les fichiers (*.*)", picked with the keyboard in the real dialog: every file is listed,
+// with or without a dot, and the offered name keeps its extension (it was turned into a literal
+// "export2.*", and saved so).
+void TestPrintExport::allFilesType()
+{
+    const QStringList files{"export1.txt", "notes.rtf", "sansextension"};
+    for (const QString &file : files)
+        QVERIFY(writeBytes(m_out->filePath(file), "x"));
+    fill(numbered(3));
+    SaveFileDialog::setNextFileName({});
+    exportList();
+    QFileDialog &dialog = m_window->saveFileDialog().dialog();
+    dialog.setDirectory(m_out->path());
+    dialog.selectFile(QStringLiteral("export2.txt"));
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    QVERIFY(types && name && list);
+    const auto listed = [list] {
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(listed(), QStringList{"export1.txt"});
+
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Up);
+    QCOMPARE(types->currentText(), QStringLiteral("Tous les fichiers (*.*)"));
+    QTRY_COMPARE(listed(), files);
+    QCOMPARE(name->text(), QStringLiteral("export2.txt"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selectedFiles(), QStringList{m_out->filePath(QStringLiteral("export2.txt"))});
+}
+
+void TestPrintExport::activeAfterDialogs_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("replace"); // the file exists and the player replaces it
+    QTest::newRow("message box") << 0 << false;
+    QTest::newRow("save dialog cancelled") << 3 << false;
+    QTest::newRow("replace question answered Yes") << 3 << true;
+}
+
+// The real dialogs: as each closes, a stray window has the activation (as a window manager may
+// leave it); the main window must be active again afterwards, the focus in the entry box.
+void TestPrintExport::activeAfterDialogs()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, replace);
+
+    QWidget stray;
+    stray.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stray));
+    const auto strayActive = [&stray](QWidget *) {
+        stray.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&stray));
+    };
+    const QString path = m_out->filePath(QStringLiteral("liste.txt"));
+    if (replace)
+        QVERIFY(writeBytes(path, "old"));
+    fill(numbered(lines));
+    messagebox::setRecording(false);
+    SaveFileDialog::setNextFileName({});
+    if (lines > 0)
+        exportList(); // takes the cancel set by cleanup(): the next export shows the dialog
+
+    QList<ModalSteps::Step> steps;
+    if (lines == 0) {
+        steps << [&](QWidget *box) {
+            strayActive(box);
+            static_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+        };
+    } else if (!replace) {
+        steps << [&](QWidget *dialog) {
+            strayActive(dialog);
+            static_cast<QFileDialog *>(dialog)->reject();
+        };
+    } else {
+        steps << [&](QWidget *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        };
+        steps << [&](QWidget *box) {
+            strayActive(box);
+            static_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+        };
+    }
+    ModalSteps player(steps);
+    exportList();
+    QVERIFY(player.done());
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), m_window->controls().SaisieCBox);
+    if (replace)
+        QCOMPARE(fileBytes(path), exporter::fileContent(numbered(lines)));
 }
 
 QTEST_MAIN(TestPrintExport)

@@ -258,6 +258,8 @@ void TestResultLists::largeViewOpensAndCloses()
     QTest::keyClick(large->view(), Qt::Key_Escape);
     QVERIFY(!large->isVisible());
     QVERIFY(!c->ListeEnGrand->isChecked());
+    // The keyboard is back in the main window.
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
     // And F11 there, as in the main window.
     c->ListeEnGrand->trigger();
     large->activateWindow();

@@ -116,6 +116,8 @@ private slots:
     void lettresAgreeWithLetterCounts();
     void exportListedLines();
     void printListedLinesToPdf();
+    void pdfTellsOnlyItsOwnLines_data();
+    void pdfTellsOnlyItsOwnLines();
     void pdfModuleMissing();
     void failedWrite_data();
     void failedWrite();
@@ -310,6 +312,33 @@ void TestCli::printListedLinesToPdf()
     QCOMPARE(pages.at(0).first(), QStringLiteral("5 LETTRES : | ") + result.out.at(60).trimmed() + " | " +
                                       result.out.at(120).trimmed() + " | " + result.out.at(180).trimmed() + " |");
     QCOMPARE(folderEntries(dir.path()), QStringList{"liste.pdf"});
+}
+
+void TestCli::pdfTellsOnlyItsOwnLines_data()
+{
+    QTest::addColumn<QByteArray>("lang");
+    QTest::newRow("C") << QByteArray("C");
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8");
+    QTest::newRow("fr_FR.UTF-8") << QByteArray("fr_FR.UTF-8");
+}
+
+// Printing needs Qt's GUI side, whose set-up warns in English (no XDG_RUNTIME_DIR, as under a
+// plain login or a cron job): standard error carries the program's own French lines only.
+void TestCli::pdfTellsOnlyItsOwnLines()
+{
+    QFETCH(QByteArray, lang);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liste.pdf"));
+    const Run result = run(QStringLiteral("verbulon-cli"), {"--imprimer-pdf", path, "anagrammes", "maison"}, [lang] {
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::unsetenv("QT_QPA_PLATFORM");
+        ::unsetenv("LC_ALL");
+        ::setenv("LANG", lang.constData(), 1);
+    });
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, (QStringList{"MAISON =", "", "AIMONS", "AMNIOS", "MAISON", ""}));
+    QCOMPARE(result.err, QStringLiteral("3 anagramme(s)\n"));
+    QCOMPARE(pdfRows(path).size(), 1);
 }
 
 // A copy of the program without its PDF module beside it (nor installed): status 3 and a French

@@ -19,7 +19,8 @@ private slots:
     void verdict();
     void shortEntryChangesNothing();
     void jokerRefused();
-    void storeFailureKeepsTheCount();
+    void countLabel_data();
+    void countLabel();
 
 private:
     FixtureStore m_store;
@@ -118,18 +119,42 @@ void TestWordCheck::jokerRefused()
     QVERIFY(surface.result.isEmpty());
 }
 
-// The check never touches the labels: a count left by an earlier search stays, also on failure.
-void TestWordCheck::storeFailureKeepsTheCount()
+// A count left by an earlier search is hidden as soon as the check empties the list, so that it
+// never stands beside a verdict; an entry too short to check leaves list and count as they were.
+void TestWordCheck::countLabel_data()
 {
-    FakeSurface surface({QStringLiteral("/nonexistent"), QStringLiteral("store.db"), "PASSWORD", {}});
-    surface.entry = QStringLiteral("maison");
-    surface.countText = QStringLiteral("3 mot(s)");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("storeThere");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("countShown");
+
+    QTest::newRow("verdict") << "maison" << true << QStringList{"   mot valable"} << false;
+    QTest::newRow("word not found") << "maisom" << true << QStringList{"mot non valide"} << false;
+    QTest::newRow("joker refused") << "ma?son" << true << QStringList{} << false;
+    QTest::newRow("store failure") << "maison" << false << QStringList{} << false;
+    QTest::newRow("entry too short") << " m " << true << QStringList{"ARBRE ="} << true;
+}
+
+void TestWordCheck::countLabel()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, storeThere);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, countShown);
+
+    FakeSurface surface(
+        storeThere ? m_store.location()
+                   : StoreLocation{QStringLiteral("/nonexistent"), QStringLiteral("store.db"), "PASSWORD", {}});
+    surface.entry = typed;
+    surface.result = QStringList{"ARBRE ="};
+    surface.countText = QStringLiteral("1279 mot(s)");
     surface.countShown = true;
     runSearch(surface, verifierMot);
-    QCOMPARE(surface.storeFailures.size(), 1);
-    QVERIFY(surface.storeFailures.first().contains(QStringLiteral("introuvable")));
-    QVERIFY(surface.result.isEmpty());
-    QVERIFY(surface.countShown);
+    QCOMPARE(surface.result, lines);
+    QCOMPARE(surface.countShown, countShown);
+    // Hidden, not emptied: the text is the earlier search's until the next search sets its own.
+    QCOMPARE(surface.countText, QStringLiteral("1279 mot(s)"));
+    QCOMPARE(surface.storeFailures.size(), storeThere ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestWordCheck)

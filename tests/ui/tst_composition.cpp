@@ -488,12 +488,14 @@ void TestComposition::menuTree_data()
                                              QStringLiteral("&Options | options | submenu"),
                                              QStringLiteral("&? | inte | submenu")};
     QTest::newRow("Fichier") << QStringLiteral("FichierToolStripMenuItem")
-                             << QStringList{QStringLiteral("&Exporter dans un fichier | "
-                                                           "EnregistrerSousToolStripMenuItem | picture"),
-                                            QStringLiteral("---"),
-                                            QStringLiteral("Im&primer | ImprimerToolStripMenuItem | picture"),
-                                            QStringLiteral("---"),
-                                            QStringLiteral("&Quitter | QuitterToolStripMenuItem")};
+                             << QStringList{
+                                    QStringLiteral("&Exporter dans un fichier | "
+                                                   "EnregistrerSousToolStripMenuItem | picture"),
+                                    QStringLiteral("Exporter en PDF... | ExporterPdfToolStripMenuItem | picture"),
+                                    QStringLiteral("---"),
+                                    QStringLiteral("Im&primer | ImprimerToolStripMenuItem | picture"),
+                                    QStringLiteral("---"),
+                                    QStringLiteral("&Quitter | QuitterToolStripMenuItem")};
     QTest::newRow("Options") << QStringLiteral("options")
                              << QStringList{QStringLiteral("&Couleur | couleur | picture | submenu"),
                                             QStringLiteral("&Liste en grand | ListeEnGrand | checkable | F11")};
