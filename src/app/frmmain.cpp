@@ -435,6 +435,10 @@ void FrmMain::CloseFile(const QString &FileName)
     case exporter::Outcome::Failed:
         messagebox::show(this, exporter::failureWarning, messagebox::programTitle, messagebox::Icon::Exclamation);
         break;
+    case exporter::Outcome::SpecialFile:
+        messagebox::show(this, exporter::specialFileRefused.arg(QDir::toNativeSeparators(FileName)),
+                         messagebox::programTitle, messagebox::Icon::Exclamation);
+        break;
     }
 }
 
@@ -494,6 +498,12 @@ void FrmMain::setEntryText(const QString &text)
 QString FrmMain::letterCountText() const
 {
     return m_ui.nblettre->currentText();
+}
+
+void FrmMain::setLetterCountText(const QString &text)
+{
+    if (m_ui.nblettre->currentText() != text)
+        m_ui.nblettre->setEditText(text);
 }
 
 criteria::Panel FrmMain::criteriaPanel() const

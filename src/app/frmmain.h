@@ -51,6 +51,7 @@ public:
     QString entryText() const override;
     void setEntryText(const QString &text) override;
     QString letterCountText() const override;
+    void setLetterCountText(const QString &text) override;
     criteria::Panel criteriaPanel() const override;
     void setCellText(int index, const QString &text) override;
     void setTypeText(const QString &text) override;

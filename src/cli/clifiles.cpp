@@ -25,7 +25,7 @@ int exportLines(const QString &path, const QStringList &lines, QTextStream &err)
 {
     if (lines.isEmpty()) {
         err << exporter::nothingToExport << '\n';
-        return 0;
+        return nothingExported;
     }
     switch (exporter::writeFile(path, lines)) {
     case exporter::Outcome::Written:
@@ -33,6 +33,9 @@ int exportLines(const QString &path, const QStringList &lines, QTextStream &err)
     case exporter::Outcome::FirstLinesWritten:
         err << exporter::truncatedNotice << '\n';
         return 0;
+    case exporter::Outcome::SpecialFile:
+        err << exporter::specialFileRefused.arg(terminal::printable(path)) << '\n';
+        return writeFailed;
     case exporter::Outcome::Failed:
         break;
     }

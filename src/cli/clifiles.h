@@ -15,12 +15,14 @@ namespace verbulon::cli {
 
 // The exit status of a command whose output could not be written.
 inline constexpr int writeFailed = 3;
+// The exit status of an export with no line to write: the file of that name is left as it was.
+inline constexpr int nothingExported = 1;
 
 // True when the command line asks for a PDF.
 bool printsPdf(int argc, char *argv[]);
 
 // Writes the lines as the window's export does; the notice or the failure warning goes to err.
-// Returns 0, or writeFailed when nothing could be written.
+// Returns 0, nothingExported for an empty list, or writeFailed when nothing could be written.
 int exportLines(const QString &path, const QStringList &lines, QTextStream &err);
 
 // The PDF module, loaded when it is built: the application object it needs, and its printing.

@@ -29,6 +29,7 @@ public:
     QString entryText() const override { return m_entry; }
     void setEntryText(const QString &text) override;
     QString letterCountText() const override { return m_letterCount; }
+    void setLetterCountText(const QString &text) override { typeLetterCount(text); }
     criteria::Panel criteriaPanel() const override { return m_panel; }
     void setCellText(int index, const QString &text) override { m_panel.writeCell(index, text); }
     void setTypeText(const QString &text) override { m_panel.writeTypeText(text); }

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -84,10 +85,10 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "                            60 lignes, en capitales)\n"
                           "  -h, --help                affiche cette aide\n"
                           "\n"
-                          "Code de sortie : 0 recherche faite, 1 saisie refusée ou liste pleine (message sur\n"
-                          "la sortie d'erreur), 2 base de mots inutilisable, 3 sortie standard impossible à\n"
-                          "écrire en entier, ou fichier demandé impossible à écrire (rien n'est laissé à sa\n"
-                          "place).\n"
+                          "Code de sortie : 0 recherche faite, 1 saisie refusée, liste pleine ou aucune ligne\n"
+                          "à exporter (message sur la sortie d'erreur), 2 base de mots inutilisable, 3 sortie\n"
+                          "standard impossible à écrire en entier, ou fichier demandé impossible à écrire ou\n"
+                          "qui n'est pas un fichier ordinaire (rien n'est laissé à sa place).\n"
                           "\n"
                           "Les caractères de contrôle (saut de ligne, échappement…) du texte tapé sont écrits\n"
                           "\\xHH (\\x0A, \\x1B…).\n"
@@ -222,8 +223,8 @@ int main(int argc, char *argv[])
     int status = 2;
     if (surface.storeFailures().isEmpty()) {
         status = surface.messages().isEmpty() ? 0 : 1;
-        if (exportPath && cli::exportLines(*exportPath, surface.resultLines(), err) != 0)
-            status = cli::writeFailed;
+        if (exportPath)
+            status = std::max(status, cli::exportLines(*exportPath, surface.resultLines(), err));
         if (pdfPath && pdf->printLines(*pdfPath, surface.resultLines(), err) != 0)
             status = cli::writeFailed;
     }

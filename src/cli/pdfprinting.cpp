@@ -3,6 +3,8 @@
 #include "cli/clifiles.h"
 #include "cli/pdfmodule.h"
 #include "cli/terminal.h"
+#include "results/export.h"
+#include "results/outputfile.h"
 #include "results/printlayout.h"
 #include "ui/pdfpages.h"
 
@@ -26,6 +28,10 @@ Q_DECL_EXPORT int verbulon_pdf_print(const QString &path, const QStringList &lin
     if (lines.isEmpty()) {
         err << printlayout::emptyListMessage << '\n';
         return 0;
+    }
+    if (OutputFile::isSpecialFile(path)) {
+        err << exporter::specialFileRefused.arg(terminal::printable(path)) << '\n';
+        return cli::writeFailed;
     }
     // The pages of the window's "Exporter en PDF...", drawn by the same code.
     if (ui::writeListPdf(path, lines))

@@ -18,6 +18,8 @@ QByteArray fileContent(const QStringList &lines)
 
 Outcome writeFile(const QString &path, const QStringList &lines)
 {
+    if (OutputFile::isSpecialFile(path))
+        return Outcome::SpecialFile;
     OutputFile file(path);
     if (!file.open())
         return Outcome::Failed;

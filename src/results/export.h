@@ -14,6 +14,10 @@ inline const QString nothingToExport = QStringLiteral("Aucun mot à importer");
 inline const QString menuTitle = QStringLiteral("Exporter dans un fichier");
 inline const QString truncatedNotice = QStringLiteral("les 500 premiers mots de la liste ont été importés");
 inline const QString failureWarning = QStringLiteral("Erreur lors d'une tentative de fermeture de fichier, réessayez.");
+// The target named with %1.
+inline const QString specialFileRefused =
+    QStringLiteral("« %1 » n'est pas un fichier ordinaire (tube nommé, périphérique...) : rien n'y a été écrit. "
+                   "Choisissez un autre nom de fichier.");
 // The save dialog's types, in their order; the pattern of each stands in its brackets.
 inline const QStringList fileTypes{QStringLiteral("Tous les fichiers (*.*)"), QStringLiteral("Texte seulement(*.txt)"),
                                    QStringLiteral("Texte mis en forme (*.rtf)")};
@@ -28,6 +32,7 @@ enum class Outcome
     Written,
     FirstLinesWritten, // the list was longer than 500 lines: the notice is due
     Failed,            // nothing written; an existing file is unchanged
+    SpecialFile,       // the target is a named pipe, a device or the like: nothing written
 };
 
 // Writes the list to the file at path, replacing a file of that name.

@@ -8,14 +8,19 @@ namespace verbulon {
 
 // A file that is written whole or not at all: the bytes go to a temporary file beside the
 // target, which replaces the target only when commit() succeeds. On any failure the temporary
-// file is removed and an existing target stays as it was.
-// A target that exists but is not a regular file (/dev/null, a named pipe) is written to
-// directly: renaming over it would replace the device with a plain file.
+// file is removed and an existing target stays as it was. A symbolic link is followed: the file
+// it names is replaced, the link stays.
 class OutputFile
 {
 public:
     explicit OutputFile(const QString &path);
 
+    // True when the path names something that exists and is not a regular file (a named pipe,
+    // a device): such a target is not opened at all, since opening a pipe without a reader
+    // waits for one, and replacing a device would put a plain file in its place.
+    static bool isSpecialFile(const QString &path);
+
+    // False, with nothing written, for a special file too.
     bool open();
     QIODevice &device();
     // Ends the writing; false when any step failed.
@@ -23,9 +28,8 @@ public:
     QString errorString() const;
 
 private:
-    bool m_direct;
+    QString m_path;
     QSaveFile m_save;
-    QFile m_file;
 };
 
 } // namespace verbulon

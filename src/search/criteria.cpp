@@ -20,21 +20,11 @@ const QString selectAll = QStringLiteral("Select * FROM tab");
 const QString structureOpen = QStringLiteral(" WHERE (mots Like '");
 const QString structureClose = QStringLiteral("') ");
 
-// One of the 52 letters A to Z and a to z; accented letters, digits and signs are not.
-bool isLetter(const QString &text)
-{
-    if (text.size() != 1)
-        return false;
-    const QChar c = text.front();
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
 QString lettersOf(const std::array<QString, letterBoxCount> &boxes)
 {
     QString letters;
     for (const QString &box : boxes)
-        if (isLetter(box))
-            letters += box;
+        letters += storeLetters(box);
     return letters;
 }
 
@@ -66,18 +56,19 @@ StructurePattern structurePattern(const Panel &panel)
             } else if (cell == oneLetter) {
                 ++pattern.fixedLength;
                 pattern.text += u'_';
-            } else if (isLetter(cell)) {
-                ++pattern.fixedLength;
-                pattern.text += cell;
+            } else {
+                const QString letters = storeLetters(cell);
+                pattern.fixedLength = qint16(pattern.fixedLength + letters.size());
+                pattern.text += letters;
             }
         }
         return pattern;
     }
-    const QString &text = panel.typeText;
+    const QString text = storeSpelling(panel.typeText);
     if (text.isEmpty())
         return pattern;
-    // The text is taken as typed: its "*" and "?" match only themselves, its "%" and "_" are the
-    // dialect's wildcards.
+    // The text is taken as typed, its accented letters aside: its "*" and "?" match only
+    // themselves, its "%" and "_" are the dialect's wildcards.
     pattern.fixedLength = qint16(std::min<qsizetype>(entryLength(text), std::numeric_limits<qint16>::max()));
     pattern.openEnded = true;
     switch (panel.typeChoice) {

@@ -1,10 +1,22 @@
 #include "search/criteriainput.h"
 
 #include "results/codepage.h"
+#include "search/entry.h"
 
 #include <Qt>
 
 namespace verbulon::criteria {
+
+QString storeLetters(const QString &box)
+{
+    const QString spelled = storeSpelling(box);
+    if (spelled.isEmpty() || (box.size() != 1 && spelled.size() != 1))
+        return {};
+    for (const QChar c : spelled)
+        if ((c < u'A' || c > u'Z') && (c < u'a' || c > u'z'))
+            return {};
+    return spelled;
+}
 
 void Panel::writeCell(int index, const QString &text)
 {
@@ -56,7 +68,7 @@ bool isControl(QChar c)
 KeyOutcome afterKey(const QString &boxText, int key, bool keypad, const QString &typed, BoxKind kind)
 {
     if (const QString keyed = keyText(key, keypad, kind); !keyed.isEmpty())
-        return {KeyAction::Write, keyed};
+        return {KeyAction::Write, keyed, keyed == boxText && kind == BoxKind::Cell};
     if (key == Qt::Key_Return || key == Qt::Key_Enter || typed == u"\r")
         return {KeyAction::StartSearch, boxText};
     if (typed.isEmpty())
@@ -65,10 +77,15 @@ KeyOutcome afterKey(const QString &boxText, int key, bool keypad, const QString 
         return {KeyAction::Write, boxText};
     if (isControl(typed.front()))
         return {KeyAction::AsUsual, boxText};
-    // A box holds one character: a full one takes nothing more.
-    if (!boxText.isEmpty())
-        return {KeyAction::Write, boxText};
-    return {KeyAction::Write, codepage::throughCodePage(typed).left(1)};
+    const QString character = codepage::throughCodePage(typed).left(1);
+    if (boxText.isEmpty())
+        return {KeyAction::Write, character};
+    if (kind == BoxKind::Letter)
+        return {KeyAction::Write, boxText}; // a box holds one character: a full one takes no more
+    // An accented letter is a letter of the pattern, typed with a key of its own.
+    if (character != boxText && !storeLetters(character).isEmpty())
+        return {KeyAction::Write, character};
+    return {KeyAction::Write, boxText, true};
 }
 
 } // namespace verbulon::criteria

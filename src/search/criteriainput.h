@@ -44,6 +44,11 @@ struct Panel
     void pickType(int choice);
 };
 
+// The letters of the store (A to Z, either case) that a one-character box stands for: a plain
+// letter, an accented one without its accent, two for Œ and Æ. Empty for a digit, a sign or any
+// other character.
+QString storeLetters(const QString &box);
+
 // The two kinds of one-character boxes: the pattern cells, and the mandatory and forbidden letters.
 enum class BoxKind
 {
@@ -62,6 +67,10 @@ struct KeyOutcome
 {
     KeyAction action = KeyAction::AsUsual;
     QString text;
+    // The box's text does not change (it held what the key gives, or refuses the character),
+    // yet a pattern cell moves the focus on as if it had: a pattern typed over another stays in
+    // step with its cells.
+    bool movesOn = false;
 };
 
 // A key pressed in a box that holds boxText; key is a Qt::Key, typed the character it gives.
@@ -69,7 +78,8 @@ struct KeyOutcome
 // replacing what the box held; in a cell, so do the keypad's multiply key ("*") and the comma key
 // ("?", which it gives with Shift on a French keyboard). Then the character: Enter starts the
 // search, NUL is dropped, any other goes through the 8-bit code page ("?" for what it cannot
-// hold) and enters an empty box, while a full box refuses it.
+// hold) and enters an empty box, while a full box refuses it; a full cell takes an accented
+// letter as a letter key would.
 KeyOutcome afterKey(const QString &boxText, int key, bool keypad, const QString &typed, BoxKind kind);
 
 } // namespace verbulon::criteria

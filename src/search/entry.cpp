@@ -1,6 +1,7 @@
 #include "search/entry.h"
 
 #include "search/searchsurface.h"
+#include "store/letterfold.h"
 
 #include <QList>
 #include <QTextBoundaryFinder>
@@ -25,51 +26,70 @@ QString trimBlanks(const QString &text)
     return text.mid(first, last - first);
 }
 
+namespace {
+
+// Where each character of the text starts, then the text's end.
+QList<qsizetype> characterBoundaries(const QString &text)
+{
+    QList<qsizetype> boundaries{0};
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary())
+        boundaries << at;
+    return boundaries;
+}
+
+} // namespace
+
 qsizetype entryLength(const QString &text)
 {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (graphemes.toNextBoundary() > 0)
-        ++count;
-    return count;
+    return characterBoundaries(letterfold::fold(text)).size() - 1;
+}
+
+QString storeSpelling(const QString &text)
+{
+    const QString folded = letterfold::fold(text);
+    return folded.compare(text, Qt::CaseInsensitive) == 0 ? text : folded;
 }
 
 LimitedEntry limitEntry(const QString &text, qsizetype cursor)
 {
-    QList<qsizetype> boundaries{0}; // where each character starts, then the text's end
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary())
-        boundaries << at;
-    qsizetype excess = boundaries.size() - 1 - longestEntry;
+    qsizetype excess = entryLength(text) - longestEntry;
     if (excess <= 0)
         return {text, cursor};
 
+    const QList<qsizetype> boundaries = characterBoundaries(text);
+    const auto weight = [&](qsizetype character) {
+        return entryLength(text.mid(boundaries[character], boundaries[character + 1] - boundaries[character]));
+    };
     // The character boundary at or before the cursor.
     const qsizetype atCursor =
         std::upper_bound(boundaries.begin(), boundaries.end(), std::clamp(cursor, qsizetype(0), text.size())) -
         boundaries.begin() - 1;
-    const qsizetype fromCursor = std::min(excess, atCursor);
-    QString kept = text;
-    kept.remove(boundaries[atCursor - fromCursor], boundaries[atCursor] - boundaries[atCursor - fromCursor]);
-    excess -= fromCursor;
-    const qsizetype newCursor = boundaries[atCursor - fromCursor];
-    if (excess > 0) {
-        const qsizetype removed = boundaries[atCursor] - newCursor;
-        kept.truncate(boundaries[boundaries.size() - 1 - excess] - removed);
-    }
-    return {kept, std::min(newCursor, kept.size())};
+    qsizetype from = atCursor;
+    while (excess > 0 && from > 0)
+        excess -= weight(--from);
+    qsizetype to = boundaries.size() - 1;
+    while (excess > 0 && to > atCursor)
+        excess -= weight(--to);
+
+    QString kept = text.left(boundaries[from]) + text.mid(boundaries[atCursor], boundaries[to] - boundaries[atCursor]);
+    return {kept, boundaries[from]};
 }
 
 QString tidyEntry(SearchSurface &surface)
 {
     const QString typed = surface.entryText();
-    const QString unquoted = withoutApostrophes(typed);
-    if (unquoted != typed)
-        surface.setEntryText(unquoted);
-    const QString trimmed = trimBlanks(unquoted);
-    if (trimmed != unquoted)
-        surface.setEntryText(trimmed);
-    return trimmed;
+    const QString count = surface.letterCountText();
+    QString text = typed;
+    for (const auto step : {withoutApostrophes, trimBlanks, storeSpelling}) {
+        const QString next = step(text);
+        if (next != text)
+            surface.setEntryText(next);
+        text = next;
+    }
+    if (text != typed)
+        surface.setLetterCountText(count);
+    return text;
 }
 
 } // namespace verbulon

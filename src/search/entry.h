@@ -12,9 +12,14 @@ QString withoutApostrophes(const QString &text);
 // The text without the blanks at both ends (other characters are kept).
 QString trimBlanks(const QString &text);
 
-// The number of characters of the text as the player sees them: an accented letter or an emoji
-// is one, whatever its UTF-16 length. Entry limits and each search's minimum count these.
+// The number of characters of the text as the store spells it: an accented letter or an emoji
+// is one, whatever its UTF-16 length, while Œ and Æ are two (OE, AE). Entry limits, each search's
+// minimum and the table it reads count these.
 qsizetype entryLength(const QString &text);
+
+// The text as the store spells its words (accents dropped, Œ→OE, Æ→AE, capitals) when that
+// changes more than its letter case; otherwise the text as it stands, whose case the store ignores.
+QString storeSpelling(const QString &text);
 
 // The most characters the entry box holds, counted by entryLength.
 inline constexpr qsizetype longestEntry = 15;
@@ -32,8 +37,10 @@ struct LimitedEntry
 // goes from the end. A text within the limit comes back as it is.
 LimitedEntry limitEntry(const QString &text, qsizetype cursor);
 
-// Tidies the entry box as every search does first: apostrophes to blanks, then outer blanks
-// removed, each change written back. Returns the tidied text.
+// Tidies the entry box as every search does first: apostrophes to blanks, outer blanks removed,
+// then the store's spelling, each change written back. Rewriting the entry refills the letter
+// count; the count the player had is put back, so it changes only when it no longer fits.
+// Returns the tidied text.
 QString tidyEntry(SearchSurface &surface);
 
 } // namespace verbulon

@@ -18,8 +18,10 @@ public:
     // The entry box. Writing a text runs the box's own change rules before returning.
     virtual QString entryText() const = 0;
     virtual void setEntryText(const QString &text) = 0;
-    // The letter count of the "lettres" search, as it stands in its box.
+    // The letter count of the "lettres" search, as it stands in its box. Writing it runs the
+    // box's own rule, which corrects a count that does not fit the entry.
     virtual QString letterCountText() const = 0;
+    virtual void setLetterCountText(const QString &text) = 0;
 
     // The criteria panel as it stands. The criteria search writes back into it: a cell, the type
     // filter's text, the structure filter's tick; each write runs the panel's own change rules

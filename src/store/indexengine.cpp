@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace verbulon {
 
 namespace {
@@ -37,6 +39,8 @@ std::shared_ptr<const WordIndex> IndexEngine::indexFor(const StoreLocation &loca
     if (entry.index && entry.builtFrom == identity)
         return entry.index;
     if (!entry.building && entry.failedOn != identity) {
+        // A store changed many times must not gather one ended thread per version.
+        joinFinished();
         entry.building = true;
         ++m_building;
         // The builder reads the file on its own connection, seen by nobody.
@@ -76,13 +80,33 @@ void IndexEngine::build(QString path, StoreLocation location)
         entry.failedOn = identity;
     }
     --m_building;
+    m_finished.push_back(std::this_thread::get_id());
     m_idle.notify_all();
+}
+
+void IndexEngine::joinFinished()
+{
+    // A finished worker has let go of the mutex for good, so joining it here cannot wait on us.
+    std::erase_if(m_threads, [this](std::thread &thread) {
+        if (std::find(m_finished.begin(), m_finished.end(), thread.get_id()) == m_finished.end())
+            return false;
+        thread.join();
+        return true;
+    });
+    m_finished.clear();
+}
+
+std::size_t IndexEngine::workerThreads()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_threads.size();
 }
 
 void IndexEngine::waitForBuilds()
 {
     std::unique_lock lock(m_mutex);
     m_idle.wait(lock, [this] { return m_building == 0; });
+    joinFinished();
 }
 
 } // namespace verbulon

@@ -34,8 +34,10 @@ public:
     void prepare(const StoreLocation &location);
     // The index of the store file as it stands now, or none (then a build starts).
     std::shared_ptr<const WordIndex> indexFor(const StoreLocation &location);
-    // Waits until no build is under way.
+    // Waits until no build is under way; every worker has been joined then.
     void waitForBuilds();
+    // The worker threads not joined yet, running or ended.
+    std::size_t workerThreads();
 
 private:
     struct Entry
@@ -47,11 +49,14 @@ private:
     };
 
     void build(QString path, StoreLocation location);
+    // Joins the workers whose build has ended; m_mutex held.
+    void joinFinished();
 
     std::mutex m_mutex;
     std::condition_variable m_idle;
     std::map<QString, Entry> m_entries; // by absolute file path
     std::vector<std::thread> m_threads;
+    std::vector<std::thread::id> m_finished; // workers past their last use of the engine
     int m_building = 0;
     std::atomic<bool> m_stop{false};
 };

@@ -138,6 +138,8 @@ bool CriteriaPanel::keyInBox(QLineEdit *box, criteria::BoxKind kind, int key, bo
     switch (outcome.action) {
     case criteria::KeyAction::Write:
         box->setText(outcome.text);
+        if (const int cell = indexOf(m_c.txtNumber, box); outcome.movesOn && cell >= 0)
+            txtNumber_TextChanged(cell);
         return true;
     case criteria::KeyAction::StartSearch:
         emit searchRequested();

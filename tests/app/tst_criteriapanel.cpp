@@ -184,8 +184,21 @@ void TestCriteriaPanel::boxes_data()
         {{"cells", QStringList{"Z", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O"}},
          {"focus", "_txtNumber_1"},
          {"u", 1}});
-    row("the letter a cell holds: nothing moves", {"click _txtNumber_3", "type b", "click _txtNumber_3", "type b"},
-        {{"cells", QStringList{"", "", "", "B"}}, {"focus", "_txtNumber_3"}, {"u", 3}});
+    // A character typed over the same one moves on as if it had changed the cell.
+    row("the letter a cell holds: the focus moves on", {"click _txtNumber_3", "type b", "click _txtNumber_3", "type b"},
+        {{"cells", QStringList{"", "", "", "B"}}, {"focus", "_txtNumber_4"}, {"u", 4}});
+    row("a pattern typed over another loses nothing",
+        {"click _txtNumber_0", "type m??s?n", "click _txtNumber_0", "type m?is?n"},
+        {{"cells", QStringList{"M", "?", "I", "S", "?", "N"}}, {"focus", "_txtNumber_6"}, {"u", 6}});
+    row("? and * typed over themselves",
+        {"click _txtNumber_0", "type ?*", "press Asterisk+keypad", "click _txtNumber_0", "press Comma", "type *",
+         "press Asterisk+keypad"},
+        {{"cells", QStringList{"?", "*", "*"}}, {"focus", "_txtNumber_3"}, {"u", 3}});
+    row("the letter a cell holds, in the last cell: back to cell 0",
+        {"click _txtNumber_14", "type k", "click _txtNumber_14", "type k"},
+        {{"cells", QStringList{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "K"}},
+         {"focus", "_txtNumber_0"},
+         {"u", 0}});
     row("capitals and Ctrl give the capital", {"click _txtNumber_0", "type Q", "press W+ctrl"},
         {{"cells", QStringList{"Q", "W"}}, {"focus", "_txtNumber_2"}});
     row("keypad multiply replaces", {"click _txtNumber_0", "type x", "click _txtNumber_0", "press Asterisk+keypad"},
@@ -195,8 +208,12 @@ void TestCriteriaPanel::boxes_data()
         {{"cells", QStringList{"?"}}, {"focus", "_txtNumber_1"}});
     row("main star into an empty cell", {"click _txtNumber_0", "type *"},
         {{"cells", QStringList{"*"}}, {"focus", "_txtNumber_1"}});
-    row("main star refused by a full cell", {"click _txtNumber_0", "type x", "click _txtNumber_0", "type *"},
-        {{"cells", QStringList{"X"}}, {"focus", "_txtNumber_0"}});
+    row("main star refused by a full cell, the focus moves on",
+        {"click _txtNumber_0", "type x", "click _txtNumber_0", "type *"},
+        {{"cells", QStringList{"X"}}, {"focus", "_txtNumber_1"}, {"u", 1}});
+    row("é typed over an older pattern replaces its letter",
+        {"click _txtNumber_0", "type maison", "click _txtNumber_0", "type él?ve"},
+        {{"cells", QStringList{"é", "L", "?", "V", "E", "N"}}, {"focus", "_txtNumber_5"}, {"u", 5}});
     row("é enters an empty cell as typed", {"click _txtNumber_0", "type é"},
         {{"cells", QStringList{"é"}}, {"filter", "structure"}, {"focus", "_txtNumber_1"}, {"u", 1}});
     row("Backspace after Tab: the focus goes to cell u",

@@ -43,6 +43,8 @@ private slots:
     void letterCountCorrections();
     void searchesInTheWindow_data();
     void searchesInTheWindow();
+    void accentedAsPlain_data();
+    void accentedAsPlain();
     void pickResultLine();
     void keyboardIntoList_data();
     void keyboardIntoList();
@@ -88,14 +90,14 @@ void TestEntryBox::type(const QString &text)
     typeAtCursor(text);
 }
 
-// Types where the cursor stands. QTest::keyClicks knows only Latin-1 keys: any other character
+// Types where the cursor stands. QTest::keyClick knows only ASCII keys: any other character
 // comes as the text of a key press, a surrogate pair as one.
 void TestEntryBox::typeAtCursor(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
         const QString character = text.mid(i, pair ? 2 : 1);
-        if (character.at(0).unicode() < 0x100)
+        if (character.at(0).unicode() < 0x80)
             QTest::keyClick(c->SaisieCBox, character.at(0).toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, c->SaisieCBox, Qt::Key_unknown, character, Qt::NoModifier);
@@ -156,6 +158,9 @@ void TestEntryBox::lengthFollowers_data()
     QTest::newRow("an emoji is one character") << "a\U0001F600b\U0001F600"
                                                << " 4 + 1"
                                                << "3" << QStringList{"3", "2"};
+    QTest::newRow("œ counts its two letters") << "cœur"
+                                              << " 5 + 1"
+                                              << "4" << QStringList{"4", "3", "2"};
 }
 
 void TestEntryBox::lengthFollowers()
@@ -193,6 +198,8 @@ void TestEntryBox::entryLimit_data()
     QTest::newRow("letters with combining accents") << "" << 0 << accented.repeated(15) + u'x' << accented.repeated(15);
     QTest::newRow("a letter in the middle of a full entry") << "anticonstitutio" << 3 << "x"
                                                             << "anticonstitutio";
+    QTest::newRow("œ counts two: no room for a fifteenth character") << "" << 0 << "anticonstitutœx"
+                                                                     << "anticonstitutœ";
 }
 
 // The entry box holds 15 characters as the player sees them, whatever their UTF-16 length.
@@ -249,6 +256,16 @@ void TestEntryBox::searchesInTheWindow_data()
     QTest::newRow("lettres") << "arbre"
                              << "4" << QStringList{"   4 lettres :", "     ABER", "     ERRA", "     RARE", "     "}
                              << "3 mot(s)";
+    // The tidy step rewrites the entry, which refills the count box: the count chosen comes back.
+    QTest::newRow("lettres after a leading blank, count kept")
+        << " arbre"
+        << "3" << QStringList{"   3 lettres :", "     ARE", "     BAR", "     RAB", "     "} << "3 mot(s)";
+    QTest::newRow("lettres after an apostrophe, count kept")
+        << "l'arbre"
+        << "3" << QStringList{"   3 lettres :", "     ARE", "     BAR", "     RAB", "     "} << "3 mot(s)";
+    // The entry is written back as the store spells it, and searched so.
+    QTest::newRow("a ligature in the entry") << "cœur"
+                                             << "" << QStringList{"     COEUR", "pas d'anagramme", ""} << "";
 }
 
 void TestEntryBox::searchesInTheWindow()
@@ -273,6 +290,62 @@ void TestEntryBox::searchesInTheWindow()
     QVERIFY(c->Label8->isHidden());
     // The typed text went into the history when the button took the focus.
     QCOMPARE(itemsOf(c->SaisieCBox), QStringList{typed});
+}
+
+void TestEntryBox::accentedAsPlain_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("accented");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("count"); // for "lettres"
+
+    QTest::newRow("Vérifier") << "Rverifier"
+                              << "àrbrè"
+                              << "arbre"
+                              << "";
+    QTest::newRow("Anagrammes") << "RCommand7"
+                                << "ÀRBRÊ"
+                                << "ARBRE"
+                                << "";
+    QTest::newRow("N+1") << "RCommand5"
+                         << "bär"
+                         << "bar"
+                         << "";
+    QTest::newRow("Rallonges") << "RCommand11"
+                               << "bâr"
+                               << "bar"
+                               << "";
+    QTest::newRow("Pivots") << "RCommand10"
+                            << "bàr"
+                            << "bar"
+                            << "";
+    QTest::newRow("lettres") << "RCommand9"
+                             << "ârbré"
+                             << "arbre"
+                             << "3";
+}
+
+// An accented entry lists what its plain form lists, and the entry shows the store's spelling.
+void TestEntryBox::accentedAsPlain()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, accented);
+    QFETCH(QString, plain);
+    QFETCH(QString, count);
+    auto *search = m_window->findChild<QPushButton *>(button);
+    QVERIFY(search);
+    const auto run = [&](const QString &typed) {
+        type(typed);
+        if (!count.isEmpty())
+            c->nblettre->setEditText(count);
+        QTest::mouseClick(search, Qt::LeftButton);
+        return m_window->resultModel().lines();
+    };
+    const QStringList plainLines = run(plain);
+    QVERIFY(plainLines.size() > 1 || plainLines == QStringList{QStringLiteral("   mot valable")});
+    QCOMPARE(run(accented), plainLines);
+    QCOMPARE(c->SaisieCBox->currentText(), plain.toUpper());
+    QVERIFY(messagebox::takeRecorded().isEmpty());
 }
 
 void TestEntryBox::pickResultLine()

@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace verbulon;
 using messagebox::Icon;
@@ -120,6 +121,7 @@ private slots:
     void exportWrites();
     void exportFailure();
     void exportCancelled();
+    void exportToSpecialFile();
     void saveDialogOffersTypesAndLastFile();
     void extensionFromType_data();
     void extensionFromType();
@@ -444,6 +446,26 @@ void TestPrintExport::exportFailure()
     exportList();
     QVERIFY(messagebox::takeMessages().isEmpty());
     QCOMPARE(fileBytes(m_out->filePath(QStringLiteral("liste.txt"))), QByteArray("mot0\r\nmot1\r\nmot2\r\n"));
+}
+
+// A named pipe chosen as the file (no program reads it): refused at once with a message, and it
+// stays a pipe.
+void TestPrintExport::exportToSpecialFile()
+{
+    fill(numbered(3));
+    const QString pipe = m_out->filePath(QStringLiteral("tube"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    SaveFileDialog::setNextFileName(pipe);
+    exportList();
+    QCOMPARE(messagebox::takeMessages(),
+             (QList<Message>{{"Verbulon",
+                              QStringLiteral("« %1 » n'est pas un fichier ordinaire (tube nommé, périphérique...) : "
+                                             "rien n'y a été écrit. Choisissez un autre nom de fichier.")
+                                  .arg(pipe),
+                              false, Icon::Exclamation}}));
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    QCOMPARE(QDir(m_out->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"tube"});
 }
 
 void TestPrintExport::exportCancelled()

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QtTest>
 #include <array>
+#include <sys/stat.h>
 
 namespace {
 
@@ -122,6 +123,8 @@ private slots:
     void failedWrite_data();
     void failedWrite();
     void fullDiskKeepsTheOldFile();
+    void exportTargets_data();
+    void exportTargets();
     void criteriaAgreeWithEveryWord_data();
     void criteriaAgreeWithEveryWord();
     void criteriaFullList_data();
@@ -138,6 +141,8 @@ private slots:
     void longerSearchRefusals();
     void playerText_data();
     void playerText();
+    void accentedAsPlain_data();
+    void accentedAsPlain();
     void failedOutput_data();
     void failedOutput();
 
@@ -414,6 +419,64 @@ void TestCli::fullDiskKeepsTheOldFile()
     }
 }
 
+void TestCli::exportTargets_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("search");
+    QTest::addColumn<QString>("target"); // in a folder holding "fichier", "tube" (a named pipe), "lien" (to fichier)
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errEnd");
+    QTest::addColumn<QByteArray>("fichier"); // what "fichier" holds afterwards
+
+    const QByteArray old("ancien\r\n");
+    const QByteArray arbre("ARBRE =\r\n\r\nARBRE\r\nBARRE\r\n\r\n");
+    const QStringList anagrams{"anagrammes", "arbre"};
+    const QString special =
+        QStringLiteral(" n'est pas un fichier ordinaire (tube nommé, périphérique...) : rien n'y a été écrit. "
+                       "Choisissez un autre nom de fichier.\n");
+    QTest::newRow("no line to export: status 1, the old file kept")
+        << "--exporter" << QStringList{"criteres", "--interdites", "Z"} << "fichier" << 1 << "Aucun mot à importer\n"
+        << old;
+    QTest::newRow("a refusal: no line either") << "--exporter" << QStringList{"lettres", "arbre", "1"} << "fichier" << 1
+                                               << "nombre de lettres non valide\nAucun mot à importer\n"
+                                               << old;
+    QTest::newRow("a named pipe without a reader: refused at once")
+        << "--exporter" << anagrams << "tube" << 3 << special << old;
+    QTest::newRow("a device") << "--exporter" << anagrams << "/dev/null" << 3 << special << old;
+    QTest::newRow("PDF into a named pipe: refused at once")
+        << "--imprimer-pdf" << anagrams << "tube" << 3 << special << old;
+    QTest::newRow("a link to a file: followed") << "--exporter" << anagrams << "lien" << 0 << "2 anagramme(s)\n"
+                                                << arbre;
+}
+
+void TestCli::exportTargets()
+{
+    QFETCH(QString, option);
+    QFETCH(QStringList, search);
+    QFETCH(QString, target);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errEnd);
+    QFETCH(QByteArray, fichier);
+    if (target.startsWith(u'/') && !QFile::exists(target))
+        QSKIP("no such device on this system");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fichier"));
+    QVERIFY(writeBytes(file, "ancien\r\n"));
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("tube"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("lien"))));
+
+    const QString path = target.startsWith(u'/') ? target : dir.filePath(target);
+    const Run result = run(QStringLiteral("verbulon-cli"), QStringList{option, path} + search);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(result.err.endsWith(errEnd.startsWith(u' ') ? QStringLiteral("« %1 »").arg(path) + errEnd : errEnd),
+             qPrintable(result.err));
+    QCOMPARE(fileBytes(file), fichier);
+    QCOMPARE(folderEntries(dir.path()), (QStringList{"fichier", "lien", "tube"}));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("tube"))).exists() &&
+            !QFileInfo(dir.filePath(QStringLiteral("tube"))).isFile());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("lien"))).isSymLink());
+}
+
 void TestCli::criteriaAgreeWithEveryWord_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -449,7 +512,8 @@ void TestCli::criteriaAgreeWithEveryWord_data()
     row("% in the type text: any run", {"--commence", "%", "--longueur", "2-3"}, "*", "", 2, 3);
     row("_ in the type text: any letter", {"--finit", "_", "--longueur", "2-3"}, "*", "", 2, 3);
     row("quotes removed from the type text", {"--contient", "A'S'S", "--longueur", "2-6"}, "*ASS*", "", 2, 6);
-    row("an accented letter in the type text", {"--contient", "é"}, "", "", 2, 1);
+    row("accented letters in the type text", {"--contient", "élè", "--longueur", "2-7"}, "*ELE*", "", 2, 7);
+    row("accented cells and a ligature", {"--structure", "cœ?r", "--obligatoires", "é"}, "COE?R", "E>=1");
     row("ß in the type text", {"--commence", "ß"}, "", "", 2, 1);
     row("the type filter chosen last", {"--structure", "ZZZ", "--finit", "OIS", "--longueur", "2-6"}, "*OIS", "", 2, 6);
 }
@@ -547,7 +611,7 @@ void TestCli::criteriaWithoutSearch_data()
     QTest::newRow("bounds alone") << QStringList{"criteres", "--longueur", "3-4"} << QStringList{} << "" << 0;
     QTest::newRow("a type text of one quote") << QStringList{"criteres", "--commence", "'"} << QStringList{} << "" << 0;
     QTest::newRow("cells without a letter or joker")
-        << QStringList{"criteres", "--structure", "[%_'é1"} << QStringList{} << "" << 0;
+        << QStringList{"criteres", "--structure", "[%_'€1"} << QStringList{} << "" << 0;
     QTest::newRow("statements on standard error")
         << QStringList{"--sql", "--sans-formes-conjuguees", "criteres", "--structure", "MA?SON"}
         << QStringList{"MAISON"}
@@ -761,6 +825,58 @@ void TestCli::playerText_data()
 void TestCli::playerText()
 {
     fixedOutputs();
+}
+
+void TestCli::accentedAsPlain_data()
+{
+    QTest::addColumn<QStringList>("accented");
+    QTest::addColumn<QStringList>("plain");
+    QTest::addColumn<QString>("firstLine");
+
+    const auto row = [](const char *name, const QStringList &accented, const QStringList &plain,
+                        const QString &firstLine) {
+        QTest::newRow(name) << accented << plain << firstLine;
+    };
+    row("verifier élève", {"verifier", "élève"}, {"verifier", "eleve"}, "   mot valable");
+    row("verifier cœur", {"verifier", "cœur"}, {"verifier", "coeur"}, "   mot valable");
+    row("verifier Noël", {"verifier", "Noël"}, {"verifier", "noel"}, "   mot valable");
+    row("verifier without conjugated forms", {"--sans-formes-conjuguees", "verifier", "mangeâmes"},
+        {"--sans-formes-conjuguees", "verifier", "mangeames"}, "mot non valide");
+    row("anagrammes théâtre", {"anagrammes", "théâtre"}, {"anagrammes", "theatre"}, "THEATRE =");
+    row("anagrammes cœur", {"anagrammes", "cœur"}, {"anagrammes", "coeur"}, "COEUR =");
+    row("anagrammes with a joker", {"anagrammes", "é?ève"}, {"anagrammes", "e?eve"}, "E?EVE =");
+    row("lettres étoilés", {"lettres", "étoilés", "5"}, {"lettres", "etoiles", "5"}, "   5 lettres :");
+    row("lettres with œ", {"lettres", "œuvrés", "4"}, {"lettres", "oeuvres", "4"}, "   4 lettres :");
+    row("n+1 Noël", {"n+1", "Noël"}, {"n+1", "noel"}, "+B = BELON");
+    row("pivots été", {"pivots", "été"}, {"pivots", "ete"}, "    pivots ");
+    row("rallonges cœur", {"rallonges", "cœur"}, {"rallonges", "coeur"}, "rallonges de");
+    row("criteres cells", {"criteres", "--structure", "él?ve"}, {"criteres", "--structure", "EL?VE"}, "ELAVE");
+    row("criteres ligature cell", {"criteres", "--structure", "cœ?r"}, {"criteres", "--structure", "COE?R"}, "COEUR");
+    row("criteres type text", {"criteres", "--commence", "théâ", "--longueur", "2-7"},
+        {"criteres", "--commence", "THEA", "--longueur", "2-7"}, "THEATIN");
+    row("criteres mandatory and forbidden letters",
+        {"criteres", "--structure", "?????", "--obligatoires", "éè", "--interdites", "çœ"},
+        {"criteres", "--structure", "?????", "--obligatoires", "EE", "--interdites", "COE"}, "Aucune solution");
+    row("criteres forbidden ç", {"criteres", "--structure", "??????", "--obligatoires", "éè", "--interdites", "ç"},
+        {"criteres", "--structure", "??????", "--obligatoires", "EE", "--interdites", "C"}, QString());
+}
+
+// An accented entry answers with the lines of its plain form, letter for letter.
+void TestCli::accentedAsPlain()
+{
+    QFETCH(QStringList, accented);
+    QFETCH(QStringList, plain);
+    QFETCH(QString, firstLine);
+    const Run withAccents = run(QStringLiteral("verbulon-cli"), accented);
+    const Run plainRun = run(QStringLiteral("verbulon-cli"), plain);
+    QCOMPARE(plainRun.exitCode, 0);
+    if (!firstLine.isEmpty())
+        QCOMPARE(plainRun.out.value(0), firstLine);
+    else
+        QVERIFY(plainRun.out.size() > 1);
+    QCOMPARE(withAccents.out, plainRun.out);
+    QCOMPARE(withAccents.err, plainRun.err);
+    QCOMPARE(withAccents.exitCode, plainRun.exitCode);
 }
 
 void TestCli::failedOutput_data()

@@ -45,7 +45,8 @@ private slots:
     void failingDestination_data();
     void failingDestination();
     void failedWriteKeepsTheOldFile();
-    void deviceIsWrittenInPlace();
+    void specialFilesRefused();
+    void symbolicLinkFollowed();
 };
 
 void TestExport::content_data()
@@ -158,25 +159,49 @@ void TestExport::failedWriteKeepsTheOldFile()
     QCOMPARE(folderEntries(dir.path()), QStringList{"liste.txt"});
 }
 
-// A target that is not a plain file (here a named pipe; /dev/null alike) receives the bytes
-// and stays what it is: it is not replaced by a file.
-void TestExport::deviceIsWrittenInPlace()
+// A target that is not a regular file is refused before it is opened: a named pipe without a
+// reader (which would hold the program until one comes), a pipe with one (which receives
+// nothing), a device, a link to a pipe. Each stays what it is, and nothing is left beside it.
+void TestExport::specialFilesRefused()
 {
     QTemporaryDir dir;
     const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("tube")));
     QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    QVERIFY(QFile::link(QFile::decodeName(pipe), dir.filePath(QStringLiteral("lien"))));
+
+    QCOMPARE(exporter::writeFile(QFile::decodeName(pipe), {QStringLiteral("ARBRE")}), Outcome::SpecialFile);
+    QCOMPARE(exporter::writeFile(dir.filePath(QStringLiteral("lien")), {QStringLiteral("ARBRE")}),
+             Outcome::SpecialFile);
+    if (QFile::exists(QStringLiteral("/dev/null")))
+        QCOMPARE(exporter::writeFile(QStringLiteral("/dev/null"), {QStringLiteral("ARBRE")}), Outcome::SpecialFile);
+
     const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
     QVERIFY(reader >= 0);
-
-    QCOMPARE(exporter::writeFile(QFile::decodeName(pipe), {QStringLiteral("ARBRE")}), Outcome::Written);
+    QCOMPARE(exporter::writeFile(QFile::decodeName(pipe), {QStringLiteral("ARBRE")}), Outcome::SpecialFile);
     char received[32] = {};
-    const ssize_t got = read(reader, received, sizeof received);
+    QVERIFY(read(reader, received, sizeof received) <= 0);
     close(reader);
-    QCOMPARE(QByteArray(received, int(got)), QByteArray("ARBRE\r\n"));
+
     struct stat status = {};
     QCOMPARE(stat(pipe.constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
-    QCOMPARE(folderEntries(dir.path()), QStringList{"tube"});
+    QCOMPARE(folderEntries(dir.path()), (QStringList{"lien", "tube"}));
+}
+
+// A link to a file is followed, as editors do: the file it names receives the list, the link
+// stays a link.
+void TestExport::symbolicLinkFollowed()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("liste.txt"));
+    const QString link = dir.filePath(QStringLiteral("lien.txt"));
+    QVERIFY(writeBytes(target, "ancien\r\n"));
+    QVERIFY(QFile::link(target, link));
+
+    QCOMPARE(exporter::writeFile(link, {QStringLiteral("ARBRE")}), Outcome::Written);
+    QCOMPARE(fileBytes(target), QByteArray("ARBRE\r\n"));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(folderEntries(dir.path()), (QStringList{"lien.txt", "liste.txt"}));
 }
 
 QTEST_GUILESS_MAIN(TestExport)

@@ -85,6 +85,8 @@ private slots:
     void lengthRanges();
     void keys_data();
     void keys();
+    void retyping_data();
+    void retyping();
     void search_data();
     void search();
     void letterClauses_data();
@@ -136,8 +138,11 @@ void TestCriteria::patterns_data()
     QTest::newRow("last cell alone") << cells({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "Z"})
                                      << P{"Z", 1, false};
     QTest::newRow("small letters unchanged") << cells({"m", "a", "?"}) << P{"ma_", 3, false};
-    QTest::newRow("accented letter, digit, signs passed over")
-        << cells({"é", "T", "1", "%", "_", "[", "'", " "}) << P{"T", 1, false};
+    QTest::newRow("accented letter without its accent, digit and signs passed over")
+        << cells({"é", "T", "1", "%", "_", "[", "'", " ", "€"}) << P{"ET", 2, false};
+    QTest::newRow("accented capital and decomposed accent") << cells({"È", "e\u0301"}) << P{"EE", 2, false};
+    QTest::newRow("oe and ae ligatures stand for two letters")
+        << cells({"c", "œ", "u", "r", "Æ"}) << P{"cOEurAE", 7, false};
     QTest::newRow("star alone") << cells({"*"}) << P{"%", 0, true};
     QTest::newRow("no cell filled") << cells({}) << P{"", 0, false};
     Panel typeOn = type(criteria::startsWith, "");
@@ -148,6 +153,7 @@ void TestCriteria::patterns_data()
     QTest::newRow("Contient") << type(criteria::contains, "ASS") << P{"%ASS%", 3, true};
     QTest::newRow("no type picked") << type(criteria::noChoice, "MAI") << P{"", 3, true};
     QTest::newRow("type text taken as typed") << type(criteria::startsWith, "a*?%_") << P{"a*?%_%", 5, true};
+    QTest::newRow("type text in the store's spelling") << type(criteria::endsWith, "cœur") << P{"%COEUR", 5, true};
     QTest::newRow("type text counted as the player sees it")
         << type(criteria::startsWith, QStringLiteral("A😀")) << P{QStringLiteral("A😀%"), 2, true};
     Panel structureOff = cells({"A", "B"});
@@ -253,6 +259,8 @@ void TestCriteria::keys_data()
     QTest::newRow("comma in a letter box is a character")
         << "" << int(Qt::Key_Comma) << false << "," << false << write << ",";
     QTest::newRow("accented letter as typed") << "" << int(Qt::Key_Eacute) << false << "é" << true << write << "é";
+    QTest::newRow("accented letter refused by a full letter box")
+        << "E" << int(Qt::Key_Eacute) << false << "é" << false << write << "E";
     QTest::newRow("ß kept by the code page") << "" << 0 << false << "ß" << true << write << "ß";
     QTest::newRow("emoji outside the code page") << "" << 0 << false << QStringLiteral("😀") << true << write << "?";
     QTest::newRow("euro sign in the code page") << "" << 0 << false << "€" << false << write << "€";
@@ -279,6 +287,61 @@ void TestCriteria::keys()
     QCOMPARE(int(outcome.action), action);
     if (outcome.action == criteria::KeyAction::Write)
         QCOMPARE(outcome.text, after);
+}
+
+void TestCriteria::retyping_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("movesOn");
+
+    QTest::newRow("the letter the cell holds") << "B" << int(Qt::Key_B) << false << "b"
+                                               << "B" << true;
+    QTest::newRow("another letter: a change") << "B" << int(Qt::Key_C) << false << "c"
+                                              << "C" << false;
+    QTest::newRow("? over ?") << "?" << int(Qt::Key_Question) << false << "?"
+                              << "?" << true;
+    QTest::newRow("comma over ?") << "?" << int(Qt::Key_Comma) << false << ","
+                                  << "?" << true;
+    QTest::newRow("main * over *") << "*" << int(Qt::Key_Asterisk) << false << "*"
+                                   << "*" << true;
+    QTest::newRow("keypad * over *") << "*" << int(Qt::Key_Asterisk) << true << "*"
+                                     << "*" << true;
+    QTest::newRow("é over é") << "é" << int(Qt::Key_Eacute) << false << "é"
+                              << "é" << true;
+    QTest::newRow("main * refused by a letter, the focus moves on") << "A" << int(Qt::Key_Asterisk) << false << "*"
+                                                                    << "A" << true;
+    QTest::newRow("digit refused by a letter, the focus moves on") << "A" << int(Qt::Key_5) << false << "5"
+                                                                   << "A" << true;
+    QTest::newRow("é replaces a letter") << "E" << int(Qt::Key_Eacute) << false << "é"
+                                         << "é" << false;
+    QTest::newRow("œ replaces a joker") << "?" << 0 << false << "œ"
+                                        << "œ" << false;
+    QTest::newRow("into an empty cell: a change") << "" << int(Qt::Key_A) << false << "a"
+                                                  << "A" << false;
+    QTest::newRow("NUL: nothing typed") << "A" << 0 << false << QString(QChar(0)) << "A" << false;
+}
+
+// What a character typed into a full cell does: its text, and whether the focus moves on though
+// the text stays.
+void TestCriteria::retyping()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(bool, movesOn);
+    const criteria::KeyOutcome outcome = criteria::afterKey(box, key, keypad, typed, criteria::BoxKind::Cell);
+    QCOMPARE(int(outcome.action), int(criteria::KeyAction::Write));
+    QCOMPARE(outcome.text, after);
+    QCOMPARE(outcome.movesOn, movesOn);
+    // A letter box never moves on by itself; it takes or refuses the character alone.
+    const criteria::KeyOutcome inLetterBox = criteria::afterKey(box, key, keypad, typed, criteria::BoxKind::Letter);
+    QVERIFY(!inLetterBox.movesOn);
 }
 
 void TestCriteria::search_data()
@@ -311,6 +374,11 @@ void TestCriteria::search_data()
          statementsFor(2, 15, "(mots Like '%')  and mots like '%R%R%'"), {"ARBRE"}, {"ARBRE"});
     both("Commence par MANGE", type(criteria::startsWith, "MANGE"), statementsFor(5, 15, "(mots Like 'MANGE%') "),
          {"MANGER", "MANGEAIS"}, {"MANGER"});
+    both("accented cells and letters like plain ones", with(cells({"é", "l", "?", "v", "*"}), {"è"}, {"ç"}),
+         statementsFor(4, 15, "(mots Like 'El_v%')  and mots like '%E%' and not(mots like '%C%')"), {"ELEVE"},
+         {"ELEVE"});
+    both("Commence par with accents", type(criteria::startsWith, "mângé"),
+         statementsFor(5, 15, "(mots Like 'MANGE%') "), {"MANGER", "MANGEAIS"}, {"MANGER"});
     both("small letters like capitals", cells({"m", "a", "?", "s", "o", "n"}),
          statementsFor(6, 6, "(mots Like 'ma_son') "), {"MAISON"}, {"MAISON"});
     both("star alone over 3 to 4", bounds(cells({"*"}), "3", "4"), statementsFor(3, 4, "(mots Like '%') "),
@@ -375,8 +443,14 @@ void TestCriteria::letterClauses_data()
     QTest::newRow("forbidden E, A, E: neither E nor A")
         << QStringList{} << QStringList{"E", "A", "E"}
         << " and not(mots like '%E%') and not(mots like '%A%') and not(mots like '%E%')" << QStringList{"RIZ", "ZOO"};
+    QTest::newRow("accented letters without their accents")
+        << QStringList{"é", "È"} << QStringList{"ç"} << " and mots like '%E%E%' and not(mots like '%C%')"
+        << QStringList{"ETE", "ELEVE", "AVERSE"};
+    QTest::newRow("a ligature forbids its two letters")
+        << QStringList{} << QStringList{"Œ"} << " and not(mots like '%O%') and not(mots like '%E%')"
+        << QStringList{"AI", "BAR", "RIZ", "MAIS"};
     QTest::newRow("boxes without a letter passed over")
-        << QStringList{"é", "1", "?"} << QStringList{"*", "%", "'"} << "" << QStringList{};
+        << QStringList{"€", "1", "?"} << QStringList{"*", "%", "'"} << "" << QStringList{};
 }
 
 void TestCriteria::letterClauses()
@@ -459,7 +533,7 @@ void TestCriteria::nothingToSearch_data()
     QTest::newRow("forbidden letters alone") << with(type(criteria::startsWith, ""), {}, {"Z", "E"});
     QTest::newRow("bounds alone") << bounds(type(criteria::startsWith, ""), "3", "4");
     QTest::newRow("type text without a picked type") << type(criteria::noChoice, "MAI");
-    QTest::newRow("structure cells without a letter or joker") << cells({"é", "1", "%"});
+    QTest::newRow("structure cells without a letter or joker") << cells({"€", "1", "%"});
     QTest::newRow("type text of quotes only") << type(criteria::startsWith, "''");
 }
 

@@ -29,6 +29,8 @@ private slots:
     void entryLength();
     void limitEntry_data();
     void limitEntry();
+    void storeSpelling_data();
+    void storeSpelling();
 };
 
 void TestLetters::sorting_data()
@@ -230,6 +232,8 @@ void TestLetters::entryLength_data()
     QTest::newRow("combining accent is one character") << QString::fromUtf8("e\u0301le\u0300ve") << 5;
     QTest::newRow("emoji outside the basic plane") << QString::fromUtf8("a\U0001F600b") << 3;
     QTest::newRow("sharp s stays one") << "ß" << 1;
+    QTest::newRow("oe ligature counts its two letters") << "cœur" << 5;
+    QTest::newRow("capital ae ligature") << "Æ" << 2;
 }
 
 void TestLetters::entryLength()
@@ -260,6 +264,40 @@ void TestLetters::limitEntry_data()
     QTest::newRow("a sixteenth emoji") << emoji.repeated(16) << 32 << emoji.repeated(15) << 30;
     QTest::newRow("combining accents stay on their letter")
         << accented.repeated(16) << 32 << accented.repeated(15) << 30;
+    QTest::newRow("a ligature that would make a sixteenth letter") << "anticonstitutiœ" << 15 << "anticonstituti" << 14;
+    QTest::newRow("a ligature typed at the start of fourteen letters")
+        << "œanticonstituti" << 1 << "anticonstituti" << 0;
+    QTest::newRow("a ligature in fourteen letters fits") << "œanticonstitut" << 1 << "œanticonstitut" << 1;
+}
+
+void TestLetters::storeSpelling_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spelled");
+
+    QTest::newRow("plain small letters as typed") << "maison"
+                                                  << "maison";
+    QTest::newRow("mixed case as typed") << "MaIsOn"
+                                         << "MaIsOn";
+    QTest::newRow("accents: the store's capitals") << "élève"
+                                                   << "ELEVE";
+    QTest::newRow("oe ligature") << "cœur"
+                                 << "COEUR";
+    QTest::newRow("inner blank kept") << "l été"
+                                      << "L ETE";
+    QTest::newRow("jokers and signs kept") << "é?*%"
+                                           << "E?*%";
+    QTest::newRow("sharp s as typed") << "straße"
+                                      << "straße";
+    QTest::newRow("digit, euro, emoji as typed") << "a1€😀"
+                                                 << "a1€😀";
+}
+
+void TestLetters::storeSpelling()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, spelled);
+    QCOMPARE(verbulon::storeSpelling(text), spelled);
 }
 
 void TestLetters::limitEntry()

@@ -1,3 +1,4 @@
+#include "search/entry.h"
 #include "search/entryrules.h"
 #include "search/subanagrams.h"
 
@@ -12,7 +13,8 @@ using namespace verbulon;
 
 namespace {
 
-// A surface whose letter-count box is refilled from the entry's length, as the window's is.
+// A surface whose letter-count box is refilled from the entry's length and corrects a count
+// written into it, as the window's does.
 class CountingSurface : public FakeSurface
 {
 public:
@@ -21,7 +23,11 @@ public:
     void setEntryText(const QString &text) override
     {
         FakeSurface::setEntryText(text);
-        letterCount = entryrules::letterCountBox(entry.size()).text;
+        letterCount = entryrules::letterCountBox(entryLength(entry)).text;
+    }
+    void setLetterCountText(const QString &text) override
+    {
+        letterCount = entryrules::correctedLetterCount(text, entryLength(entry));
     }
 };
 
@@ -41,7 +47,8 @@ private slots:
     void search();
     void refusal_data();
     void refusal();
-    void countReadAfterTidying();
+    void countKeptAcrossTidying_data();
+    void countKeptAcrossTidying();
     void earlyEnd();
 
 private:
@@ -216,17 +223,42 @@ void TestSubanagrams::refusal()
     QVERIFY(surface.busyPainted);
 }
 
-void TestSubanagrams::countReadAfterTidying()
+void TestSubanagrams::countKeptAcrossTidying_data()
 {
-    // The player chose 3 for "arbre "; the trailing blank goes, the box is refilled with 4.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("heading");
+
+    // Rewriting the entry refills the count box; the player's count comes back while it fits.
+    QTest::newRow("leading blank") << " arbre"
+                                   << "3"
+                                   << "   3 lettres :";
+    QTest::newRow("trailing blank") << "arbre "
+                                    << "3"
+                                    << "   3 lettres :";
+    QTest::newRow("apostrophe") << "l'arbre"
+                                << "3"
+                                << "   3 lettres :";
+    QTest::newRow("accented letters") << "àrbrè"
+                                      << "3"
+                                      << "   3 lettres :";
+    QTest::newRow("the count no longer fits: the largest that does") << "arbre "
+                                                                     << "5"
+                                                                     << "   4 lettres :";
+}
+
+void TestSubanagrams::countKeptAcrossTidying()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, count);
+    QFETCH(QString, heading);
     CountingSurface surface(m_store->location());
-    surface.entry = QStringLiteral("arbre ");
-    surface.letterCount = QStringLiteral("3");
+    surface.entry = entry;
+    surface.letterCount = count;
     lettres(surface);
 
-    QCOMPARE(surface.entryWrites, QStringList{"arbre"});
-    QCOMPARE(surface.result.value(0), QStringLiteral("   4 lettres :"));
-    QCOMPARE(surface.countText, QStringLiteral("3 mot(s)"));
+    QCOMPARE(surface.result.value(0), heading);
+    QVERIFY(surface.messages.isEmpty());
 }
 
 void TestSubanagrams::earlyEnd()

@@ -57,6 +57,7 @@ class TestIndexEngine : public QObject
 private slots:
     void rebuiltStoreIsNoticed();
     void newHeadIsNoticed();
+    void workersJoined();
     void searchesSeeTheSame_data();
     void searchesSeeTheSame();
     void shadowsOnlyNamedTables();
@@ -128,6 +129,28 @@ void TestIndexEngine::newHeadIsNoticed()
     QVERIFY(!engine->indexFor(location));
     engine->waitForBuilds();
     QVERIFY(engine->indexFor(location));
+}
+
+// Each version of the file has its build and its worker; an ended worker is joined at the next
+// build at the latest, so a store changed again and again holds no more than the one running.
+void TestIndexEngine::workersJoined()
+{
+    const FixtureStore store;
+    const auto engine = std::make_shared<IndexEngine>();
+    const StoreLocation location = indexed(store, engine);
+    QCOMPARE(engine->workerThreads(), std::size_t(0));
+    const std::array lists{QStringLiteral("lettres.txt"), QStringLiteral("mots.txt")};
+    for (const QString &list : lists) {
+        for (int version = 0; version < 3; ++version) {
+            QCOMPARE(writeStore(listWords(list), store.filePath(), config::databasePassword), QString());
+            QVERIFY(!engine->indexFor(location));
+            // Builds end on their own; the next one joins them.
+            QTRY_COMPARE(readsIndex(location, QStringLiteral("Select mots FROM tab4 WHERE mots like '%A%'")), true);
+            QVERIFY(engine->workerThreads() <= 1);
+        }
+    }
+    engine->waitForBuilds();
+    QCOMPARE(engine->workerThreads(), std::size_t(0));
 }
 
 void TestIndexEngine::searchesSeeTheSame_data()

@@ -31,6 +31,7 @@ public:
     QString entryText() const override { return entry; }
     void setEntryText(const QString &text) override;
     QString letterCountText() const override { return letterCount; }
+    void setLetterCountText(const QString &text) override { letterCount = text; }
     verbulon::criteria::Panel criteriaPanel() const override { return panel; }
     void setCellText(int index, const QString &text) override { panel.writeCell(index, text); }
     void setTypeText(const QString &text) override;
