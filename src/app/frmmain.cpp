@@ -536,6 +536,12 @@ void FrmMain::addResult(const QString &line)
     m_resultModel.add(line);
 }
 
+void FrmMain::addResults(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        m_resultModel.add(line);
+}
+
 int FrmMain::resultCount() const
 {
     return m_resultModel.count();
@@ -566,6 +572,11 @@ int FrmMain::hiddenCount() const
 QString FrmMain::hiddenLine(int index) const
 {
     return m_hidden.line(index);
+}
+
+QStringList FrmMain::hiddenLines() const
+{
+    return m_hidden.lines();
 }
 
 void FrmMain::showBusy(bool paintNow)

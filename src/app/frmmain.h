@@ -58,12 +58,14 @@ public:
     void tickStructure() override;
     void clearResult() override;
     void addResult(const QString &line) override;
+    void addResults(const QStringList &lines) override;
     int resultCount() const override;
     void setResultFontSize(int points) override;
     void clearHidden() override;
     void addHidden(const QString &line) override;
     int hiddenCount() const override;
     QString hiddenLine(int index) const override;
+    QStringList hiddenLines() const override;
     void showBusy(bool paintNow) override;
     void hideBusy() override;
     void setCountText(const QString &text) override;

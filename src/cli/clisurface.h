@@ -36,12 +36,21 @@ public:
     void tickStructure() override { m_panel.structure = true; }
     void clearResult() override { m_result.clear(); }
     void addResult(const QString &line) override { m_result.append(line); }
+    // An empty list takes the lines as they are, shared, without copying them one by one.
+    void addResults(const QStringList &lines) override
+    {
+        if (m_result.isEmpty())
+            m_result = lines;
+        else
+            m_result.append(lines);
+    }
     int resultCount() const override { return int(m_result.size()); }
     void setResultFontSize(int) override {}
     void clearHidden() override { m_hidden.clear(); }
     void addHidden(const QString &line) override { m_hidden.add(line); }
     int hiddenCount() const override { return m_hidden.count(); }
     QString hiddenLine(int index) const override { return m_hidden.line(index); }
+    QStringList hiddenLines() const override { return m_hidden.lines(); }
     void showBusy(bool) override {}
     void hideBusy() override {}
     void setCountText(const QString &text) override { m_countText = text; }

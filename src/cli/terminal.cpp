@@ -1,5 +1,7 @@
 #include "cli/terminal.h"
 
+#include "results/inparts.h"
+
 #include <QStringEncoder>
 #include <QTextBoundaryFinder>
 #include <QTextStream>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <unistd.h>
+#include <vector>
 
 namespace verbulon::terminal {
 
@@ -36,19 +39,32 @@ QString printable(const QString &text)
     return safe;
 }
 
-QByteArray printableLines(const QStringList &lines)
+namespace {
+
+// The lines from first to last, as printableLines() writes them.
+QByteArray printablePart(QList<QString>::const_iterator first, QList<QString>::const_iterator last)
 {
     QStringEncoder utf8(QStringEncoder::Utf8);
     qsizetype characters = 0;
-    for (const QString &line : lines)
-        characters += line.size() + 1;
+    for (auto it = first; it != last; ++it)
+        characters += it->size() + 1;
     QByteArray bytes;
-    // Room for the worst case, shrunk once at the end: one allocation for the whole output. A
+    // Room for the worst case, shrunk once at the end: one allocation for the whole part. A
     // control character (4 bytes as \xHH) is rare enough to take the slow way.
     bytes.resize(utf8.requiredSpace(characters));
     char *end = bytes.data();
-    for (const QString &line : lines) {
-        if (std::any_of(line.begin(), line.end(), isControl)) {
+    for (auto it = first; it != last; ++it) {
+        const QString &line = *it;
+        // Printable ASCII, nearly every line, is its own UTF-8: copied unit for unit.
+        char *ascii = end;
+        for (const QChar c : line) {
+            if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+                break;
+            *ascii++ = char(c.unicode());
+        }
+        if (ascii - end == line.size()) {
+            end = ascii;
+        } else if (std::any_of(line.begin(), line.end(), isControl)) {
             const qsizetype at = end - bytes.data();
             const QString safe = printable(line);
             bytes.resize(at + utf8.requiredSpace(safe.size()) + (bytes.size() - at));
@@ -59,6 +75,29 @@ QByteArray printableLines(const QStringList &lines)
         *end++ = '\n';
     }
     bytes.truncate(end - bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+QByteArray printableLines(const QStringList &lines)
+{
+    // Tens of thousands of lines are encoded in parts at once, and the parts joined in order.
+    const qsizetype parts = inparts::count(lines.size(), 16384);
+    if (parts == 1)
+        return printablePart(lines.cbegin(), lines.cend());
+    std::vector<QByteArray> encoded(static_cast<std::size_t>(parts));
+    inparts::run(parts, [&](qsizetype part) {
+        encoded[std::size_t(part)] = printablePart(lines.cbegin() + inparts::begin(part, parts, lines.size()),
+                                                   lines.cbegin() + inparts::begin(part + 1, parts, lines.size()));
+    });
+    qsizetype size = 0;
+    for (const QByteArray &part : encoded)
+        size += part.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QByteArray &part : encoded)
+        bytes += part;
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "results/hiddenlist.h"
 
+#include "results/inparts.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <vector>
@@ -18,21 +20,35 @@ bool isPlainCapitals(const QString &line)
 
 // A stable sort that finds the runs already in order and merges them: the lines of a search
 // come table by table, each table's words in order, so a few merges do what a whole sort would.
-template <typename Less> void mergeRuns(QStringList &lines, Less less)
+// With a comparison that any thread may run, parts of the list are searched for runs at once,
+// and the merges of one round, which touch separate stretches of the list, run at once.
+template <typename Less> void mergeRuns(QStringList &lines, Less less, bool anyThread)
 {
+    const qsizetype scanParts = anyThread ? inparts::count(lines.size(), 8192) : 1;
+    std::vector<std::vector<qsizetype>> partStarts(static_cast<std::size_t>(scanParts));
+    inparts::run(scanParts, [&](qsizetype part) {
+        const QStringList &read = lines;
+        for (qsizetype i = std::max<qsizetype>(inparts::begin(part, scanParts, read.size()), 1);
+             i < inparts::begin(part + 1, scanParts, read.size()); ++i)
+            if (less(read.at(i), read.at(i - 1)))
+                partStarts[std::size_t(part)].push_back(i);
+    });
     std::vector<qsizetype> starts{0};
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        if (less(lines.at(i), lines.at(i - 1)))
-            starts.push_back(i);
+    for (const std::vector<qsizetype> &part : partStarts)
+        starts.insert(starts.end(), part.begin(), part.end());
     starts.push_back(lines.size());
+    QString *const data = lines.data(); // detached here, before any thread sees the list
     // Neighbouring runs merged pairwise, so that every line takes part in log(runs) merges.
     while (starts.size() > 2) {
+        const qsizetype merges = qsizetype(starts.size() - 1) / 2;
+        const qsizetype parts = anyThread ? std::min(merges, inparts::count(lines.size(), 8192)) : 1;
+        inparts::run(parts, [&](qsizetype part) {
+            for (std::size_t i = 2 * std::size_t(part); i + 2 < starts.size(); i += 2 * std::size_t(parts))
+                std::inplace_merge(data + starts[i], data + starts[i + 1], data + starts[i + 2], less);
+        });
         std::vector<qsizetype> merged;
-        for (std::size_t i = 0; i + 2 < starts.size(); i += 2) {
-            std::inplace_merge(lines.begin() + starts[i], lines.begin() + starts[i + 1], lines.begin() + starts[i + 2],
-                               less);
+        for (std::size_t i = 0; i + 2 < starts.size(); i += 2)
             merged.push_back(starts[i]);
-        }
         if (starts.size() % 2 == 0)
             merged.push_back(starts[starts.size() - 2]);
         merged.push_back(lines.size());
@@ -40,20 +56,40 @@ template <typename Less> void mergeRuns(QStringList &lines, Less less)
     }
 }
 
+// Whether every line is of plain capitals, the parts of a long list looked at at once.
+bool allPlainCapitals(const QStringList &lines)
+{
+    const qsizetype parts = inparts::count(lines.size(), 8192);
+    std::vector<char> plain(static_cast<std::size_t>(parts));
+    inparts::run(parts, [&](qsizetype part) {
+        plain[std::size_t(part)] =
+            std::all_of(lines.cbegin() + inparts::begin(part, parts, lines.size()),
+                        lines.cbegin() + inparts::begin(part + 1, parts, lines.size()), isPlainCapitals);
+    });
+    return std::all_of(plain.begin(), plain.end(), [](char part) { return part != 0; });
+}
+
 void sortLines(QStringList &lines, const QCollator &collator)
 {
-    if (std::all_of(lines.cbegin(), lines.cend(), isPlainCapitals)) {
+    if (allPlainCapitals(lines)) {
         // Character-code order, compared inline: a call per comparison would cost more.
-        mergeRuns(lines, [](const QString &a, const QString &b) {
-            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
-        });
+        mergeRuns(
+            lines,
+            [](const QString &a, const QString &b) {
+                return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+            },
+            true);
         return;
     }
     // Ties of the collation fall back to character codes, so the order stays total.
-    mergeRuns(lines, [&collator](const QString &a, const QString &b) {
-        const int order = collator.compare(a, b);
-        return order != 0 ? order < 0 : a < b;
-    });
+    // The collator sets itself up on its first comparison: one thread only.
+    mergeRuns(
+        lines,
+        [&collator](const QString &a, const QString &b) {
+            const int order = collator.compare(a, b);
+            return order != 0 ? order < 0 : a < b;
+        },
+        false);
 }
 
 } // namespace
@@ -79,6 +115,12 @@ QString HiddenList::line(int index) const
 {
     sortIfNeeded();
     return m_lines.value(index);
+}
+
+const QStringList &HiddenList::lines() const
+{
+    sortIfNeeded();
+    return m_lines;
 }
 
 void HiddenList::sortIfNeeded() const

@@ -21,6 +21,8 @@ public:
     int count() const { return int(m_lines.size()); }
     // line(count()) is the empty text.
     QString line(int index) const;
+    // Every line, in order.
+    const QStringList &lines() const;
 
 private:
     void sortIfNeeded() const;

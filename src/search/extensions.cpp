@@ -1,8 +1,11 @@
 #include "search/extensions.h"
 
+#include "results/inparts.h"
 #include "search/entry.h"
 #include "search/longerwords.h"
 #include "search/searchsurface.h"
+
+#include <vector>
 
 namespace verbulon {
 
@@ -21,31 +24,69 @@ QStringList extensions::statements(const QString &prepared, bool excludeConjugat
     return sql;
 }
 
-Listing extensions::listing(const QString &prepared, const QStringList &sortedWords)
+namespace {
+
+// The lines of some of the words, section by section, and how many words have lines.
+struct Sections
 {
-    const qsizetype n = prepared.size();
-    // One walk through the words fills the three sections, in the words' order and, inside a
-    // word, in the order of the occurrences. Only words longer than the entry are looked at, so
-    // the occurrences at the front, at the back and inside are distinct.
     QStringList behind, front, inside;
     qsizetype listed = 0;
-    for (const QString &word : sortedWords) {
+};
+
+// One walk through the words fills the three sections, in the words' order and, inside a word,
+// in the order of the occurrences. Only words longer than the entry are looked at, so the
+// occurrences at the front, at the back and inside are distinct.
+Sections sectionsOf(const QString &prepared, QList<QString>::const_iterator first, QList<QString>::const_iterator last)
+{
+    const qsizetype n = prepared.size();
+    Sections out;
+    for (auto it = first; it != last; ++it) {
+        const QString &word = *it;
         bool holds = false;
         for (qsizetype at = 0; word.size() > n && at <= word.size() - n; ++at) {
             if (!longerwords::holdsAt(word, at, prepared))
                 continue;
-            QStringList &section = at == 0 ? behind : at == word.size() - n ? front : inside;
+            QStringList &section = at == 0 ? out.behind : at == word.size() - n ? out.front : out.inside;
             section << longerwords::hyphenated(word, at, n, entryColumn);
             holds = true;
         }
         // A word with lines in several sections, or several in the last, is counted once.
-        listed += holds;
+        out.listed += holds;
+    }
+    return out;
+}
+
+} // namespace
+
+Listing extensions::listing(const QString &prepared, const QStringList &sortedWords)
+{
+    // A short entry gives tens of thousands of lines: parts of the words are walked at once,
+    // and their sections joined in the words' order.
+    const qsizetype parts = inparts::count(sortedWords.size(), 8192);
+    std::vector<Sections> sections(static_cast<std::size_t>(parts));
+    inparts::run(parts, [&](qsizetype part) {
+        sections[std::size_t(part)] =
+            sectionsOf(prepared, sortedWords.cbegin() + inparts::begin(part, parts, sortedWords.size()),
+                       sortedWords.cbegin() + inparts::begin(part + 1, parts, sortedWords.size()));
+    });
+    qsizetype size = 7, listed = 0;
+    for (const Sections &part : sections) {
+        size += part.behind.size() + part.front.size() + part.inside.size();
+        listed += part.listed;
     }
 
     Listing out;
-    out.lines.reserve(behind.size() + front.size() + inside.size() + 7);
+    out.lines.reserve(size);
     out.lines << heading << rangeStart + QString::number(longestWord) + rangeEnd;
-    out.lines << behindHeading << behind << frontHeading << front << insideHeading << inside;
+    out.lines << behindHeading;
+    for (Sections &part : sections)
+        out.lines.append(std::move(part.behind));
+    out.lines << frontHeading;
+    for (Sections &part : sections)
+        out.lines.append(std::move(part.front));
+    out.lines << insideHeading;
+    for (Sections &part : sections)
+        out.lines.append(std::move(part.inside));
     if (listed == 0)
         out.lines << noResult << noResultEnd;
     else

@@ -22,15 +22,19 @@ QString longerwords::hyphenated(QStringView word, qsizetype at, qsizetype n, qsi
     const qsizetype lead = before.isEmpty() ? 0 : before.size() + 1;
     const qsizetype blanks = std::max<qsizetype>(entryColumn - lead, 0);
 
-    // Built in one piece: the rallonges of a short entry make tens of thousands of lines.
-    QString line;
-    line.reserve(blanks + lead + n + (after.isEmpty() ? 0 : after.size() + 1));
-    line.resize(blanks, u' ');
-    if (!before.isEmpty())
-        line.append(before).append(joint);
-    line.append(word.sliced(at, n));
-    if (!after.isEmpty())
-        line.append(joint).append(after);
+    // Written in place into one allocation: the rallonges of a short entry make tens of thousands
+    // of lines, and each append would check the room left.
+    QString line(blanks + lead + n + (after.isEmpty() ? 0 : after.size() + 1), Qt::Uninitialized);
+    QChar *out = std::fill_n(line.data(), blanks, u' ');
+    if (!before.isEmpty()) {
+        out = std::copy(before.begin(), before.end(), out);
+        *out++ = joint;
+    }
+    out = std::copy_n(word.begin() + at, n, out);
+    if (!after.isEmpty()) {
+        *out++ = joint;
+        std::copy(after.begin(), after.end(), out);
+    }
     return line;
 }
 

@@ -21,15 +21,6 @@ void collectInto(SearchSurface &surface, BaseMots &base, const QString &statemen
     reader.close();
 }
 
-QStringList hiddenLines(const SearchSurface &surface)
-{
-    QStringList sorted;
-    sorted.reserve(surface.hiddenCount());
-    for (int i = 0; i < surface.hiddenCount(); ++i)
-        sorted << surface.hiddenLine(i);
-    return sorted;
-}
-
 } // namespace
 
 void startSearch(SearchSurface &surface, bool paintBusyNow)
@@ -53,7 +44,7 @@ std::optional<QString> beginSearch(SearchSurface &surface, qsizetype minimum)
 QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QString &statement)
 {
     collectInto(surface, base, statement, {});
-    return hiddenLines(surface);
+    return surface.hiddenLines();
 }
 
 QStringList collectSorted(SearchSurface &surface, const QStringList &statements,
@@ -63,7 +54,7 @@ QStringList collectSorted(SearchSurface &surface, const QStringList &statements,
         surface.addHidden(lineOf ? lineOf(word) : word);
         return true;
     });
-    return hiddenLines(surface);
+    return surface.hiddenLines();
 }
 
 bool refuse(SearchSurface &surface, const QString &message)
@@ -77,8 +68,7 @@ bool refuse(SearchSurface &surface, const QString &message)
 
 void present(SearchSurface &surface, const Listing &listing)
 {
-    for (const QString &line : listing.lines)
-        surface.addResult(line);
+    surface.addResults(listing.lines);
     surface.hideBusy();
     if (!listing.countText.isEmpty()) {
         surface.setCountText(listing.countText);

@@ -4,6 +4,7 @@
 #include "store/storelocation.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace verbulon {
 
@@ -34,6 +35,8 @@ public:
     // The visible result list.
     virtual void clearResult() = 0;
     virtual void addResult(const QString &line) = 0;
+    // The lines added one after the other, in their order.
+    virtual void addResults(const QStringList &lines) = 0;
     virtual int resultCount() const = 0;
     virtual void setResultFontSize(int points) = 0;
 
@@ -42,6 +45,8 @@ public:
     virtual void addHidden(const QString &line) = 0;
     virtual int hiddenCount() const = 0;
     virtual QString hiddenLine(int index) const = 0;
+    // Every line of the hidden list, in its order.
+    virtual QStringList hiddenLines() const = 0;
 
     // The busy label and the count label under the list.
     virtual void showBusy(bool paintNow) = 0;

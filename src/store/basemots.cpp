@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace verbulon {
 
 namespace {
@@ -280,7 +282,11 @@ QString LecteurMots::column(int index) const
     if (!text)
         throw StoreError(StoreError::Kind::DamagedFile,
                          QStringLiteral("Le fichier de mots contient une ligne sans mot."));
-    return QString::fromUtf8(text->data(), qsizetype(text->size()));
+    // The words are nearly all ASCII, which widens to UTF-16 faster than UTF-8 decodes.
+    const bool ascii =
+        std::all_of(text->begin(), text->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? QString::fromLatin1(text->data(), qsizetype(text->size()))
+                 : QString::fromUtf8(text->data(), qsizetype(text->size()));
 }
 
 std::optional<std::string_view> LecteurMots::utf8(int index) const

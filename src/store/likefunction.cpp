@@ -17,21 +17,25 @@ void deletePattern(void *pattern)
 }
 
 // "X LIKE Y" calls like(Y, X): the pattern comes first. The compiled pattern is kept as the
-// statement's auxiliary data, so each statement compiles its pattern once.
+// statement's auxiliary data, so each statement compiles its pattern once. A NULL value has no
+// text, so its null pointer stands for the type check.
 void like(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+    const auto *word = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
+    if (!word)
         return; // NULL, as SQL wants
-    auto *pattern = static_cast<LikePattern *>(sqlite3_get_auxdata(context, 0));
-    if (!pattern) {
-        auto owned = std::make_unique<LikePattern>(LikePattern::compile(valueText(argv[0])));
-        const bool matched = owned->matches(valueText(argv[1]));
-        // SQLite owns the pattern from here on, and may free it at once.
-        sqlite3_set_auxdata(context, 0, owned.release(), deletePattern);
-        sqlite3_result_int(context, matched);
+    const std::string_view text(word, std::size_t(sqlite3_value_bytes(argv[1])));
+    if (auto *pattern = static_cast<LikePattern *>(sqlite3_get_auxdata(context, 0))) {
+        sqlite3_result_int(context, pattern->matches(text));
         return;
     }
-    sqlite3_result_int(context, pattern->matches(valueText(argv[1])));
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return;
+    auto owned = std::make_unique<LikePattern>(LikePattern::compile(valueText(argv[0])));
+    const bool matched = owned->matches(text);
+    // SQLite owns the pattern from here on, and may free it at once.
+    sqlite3_set_auxdata(context, 0, owned.release(), deletePattern);
+    sqlite3_result_int(context, matched);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringView>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace verbulon {
 
@@ -18,7 +20,49 @@ namespace {
 
 bool isAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+    // Eight bytes at a time, then the rest one by one: the words are short, and a loop that the
+    // compiler widens for long texts costs more than it saves on them.
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + i, 8);
+        any |= eight;
+    }
+    for (; i < text.size(); ++i)
+        any |= static_cast<unsigned char>(text[i]);
+    return (any & 0x8080808080808080u) == 0;
+}
+
+// An ASCII word, folded as it is read: no copy.
+struct AsciiFolded
+{
+    std::string_view bytes;
+
+    std::size_t size() const { return bytes.size(); }
+    char32_t operator[](std::size_t i) const
+    {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+    }
+};
+
+// Folded code points, already decoded.
+struct CodePoints
+{
+    std::u32string_view points;
+
+    std::size_t size() const { return points.size(); }
+    char32_t operator[](std::size_t i) const { return points[i]; }
+};
+
+// Whether literal stands in word from position at.
+template <typename Folded> bool holdsAt(const Folded &word, std::size_t at, const std::u32string &literal)
+{
+    for (std::size_t i = 0; i < literal.size(); ++i)
+        if (word[at + i] != literal[i])
+            return false;
+    return true;
 }
 
 } // namespace
@@ -137,31 +181,38 @@ void LikePattern::classify()
 
 bool LikePattern::matches(std::string_view utf8) const
 {
+    // A store's words are nearly all plain ASCII: matched on their bytes, without decoding.
+    if (isAscii(utf8))
+        return matchesFolded(AsciiFolded{utf8});
     foldInto(utf8, m_scratch);
-    return matchesFolded(m_scratch);
+    return matchesFolded(CodePoints{m_scratch});
 }
 
-bool LikePattern::matchesFolded(std::u32string_view word) const
+template <typename Folded> bool LikePattern::matchesFolded(const Folded &word) const
 {
+    const std::size_t size = word.size();
     switch (m_shape) {
     case Shape::Fixed:
-        if (word.size() != m_elements.size())
+        if (size != m_elements.size())
             return false;
-        for (std::size_t i = 0; i < word.size(); ++i)
+        for (std::size_t i = 0; i < size; ++i)
             if (!m_elements[i].matches(word[i]))
                 return false;
         return true;
     case Shape::Prefix:
-        return word.substr(0, m_literal.size()) == m_literal;
+        return size >= m_literal.size() && holdsAt(word, 0, m_literal);
     case Shape::Suffix:
-        return word.size() >= m_literal.size() && word.substr(word.size() - m_literal.size()) == m_literal;
+        return size >= m_literal.size() && holdsAt(word, size - m_literal.size(), m_literal);
     case Shape::Contains:
-        return word.find(m_literal) != std::u32string_view::npos;
+        for (std::size_t at = 0; at + m_literal.size() <= size; ++at)
+            if (holdsAt(word, at, m_literal))
+                return true;
+        return false;
     case Shape::AtLeast: {
+        // Stops at the last occurrence it needs: most words hold the letter early.
         std::size_t found = 0;
-        for (char32_t c : word)
-            if (found < m_count && m_counted.matches(c))
-                ++found;
+        for (std::size_t i = 0; i < size && found < m_count; ++i)
+            found += m_counted.kind == Element::Kind::Char ? word[i] == m_counted.ch : m_counted.matches(word[i]);
         return found >= m_count;
     }
     case Shape::General:
@@ -172,7 +223,7 @@ bool LikePattern::matchesFolded(std::u32string_view word) const
 
 // Greedy matching with one backtrack point: enough since every element other than "%"
 // matches exactly one character.
-bool LikePattern::matchesGeneral(std::u32string_view word) const
+template <typename Folded> bool LikePattern::matchesGeneral(const Folded &word) const
 {
     constexpr std::size_t none = std::size_t(-1);
     std::size_t p = 0, w = 0, runAt = none, runFrom = 0;

@@ -52,8 +52,9 @@ private:
     };
 
     void classify();
-    bool matchesFolded(std::u32string_view word) const;
-    bool matchesGeneral(std::u32string_view word) const;
+    // The word folded: its code points, or its own bytes folded as read when all are ASCII.
+    template <typename Folded> bool matchesFolded(const Folded &word) const;
+    template <typename Folded> bool matchesGeneral(const Folded &word) const;
 
     std::vector<Element> m_elements;
     Shape m_shape = Shape::General;

@@ -36,6 +36,23 @@ void TestResults::hiddenOrder_data()
     QTest::newRow("prefix first") << QStringList{"ABRIS", "ABRI"} << QStringList{"ABRI", "ABRIS"};
     QTest::newRow("N+1 lines, by character codes") << QStringList{"+S = MAISONS", "+E = MAISONE", "+AS = SAISON"}
                                                    << QStringList{"+AS = SAISON", "+E = MAISONE", "+S = MAISONS"};
+    // Enough lines for the merges of a round to run at once: thirteen interleaved runs of
+    // uneven lengths, as the tables of a long search come, with lines repeated across runs.
+    QStringList runs;
+    for (int run = 0; run < 13; ++run) {
+        QStringList words;
+        for (int i = 0; i < 1000 * (run % 5 + 1); ++i) {
+            QString word;
+            for (int rest = i * 7 + run % 4, letter = 0; letter < 4; ++letter, rest /= 26)
+                word.prepend(QChar(u'A' + rest % 26));
+            words << word.left(2 + run % 3);
+        }
+        words.sort();
+        runs << words;
+    }
+    QStringList sorted = runs;
+    std::sort(sorted.begin(), sorted.end());
+    QTest::newRow("thirteen long runs") << runs << sorted;
     QTest::newRow("case decides only between equal letters")
         << QStringList{"b", "B", "a"} << QStringList{"a", "b", "B"};
 }

@@ -109,6 +109,21 @@ void TestExtensions::listing_data()
         << "AN" << QStringList{"BANANE"} << framed({}, {}, {" B-AN-ANE", "BAN-AN-E"}) << "1 rallonges";
     QTest::newRow("words without the entry are neither listed nor counted")
         << "RAT" << QStringList{"CARAT", "RITE", "ROTI"} << framed({}, {"CA-RAT"}, {}) << "1 rallonges";
+    // More words than one part of the walk takes: the parts' lines join in the words' order.
+    QStringList many, behind, front, inside;
+    for (int i = 0; i < 30000; ++i) {
+        QString letters; // eight of B, C, D, E: never R, A nor T
+        for (int rest = i, digit = 0; digit < 8; ++digit, rest /= 4)
+            letters += QChar(u'B' + rest % 4);
+        many << (i % 3 == 0 ? "RAT" + letters : i % 3 == 1 ? letters + "RAT" : "B" + ("RAT" + letters));
+        (i % 3 == 0   ? behind
+         : i % 3 == 1 ? front
+                      : inside)
+            << (i % 3 == 0   ? "   RAT-" + letters
+                : i % 3 == 1 ? letters + "-RAT"
+                             : " B-RAT-" + letters);
+    }
+    QTest::newRow("thirty thousand words") << "RAT" << many << framed(behind, front, inside) << "30000 rallonges";
     QTest::newRow("nothing listed") << "R_T" << QStringList{"CARAT", "RATE"} << none << "";
     QTest::newRow("no word") << "ZZ" << QStringList{} << none << "";
 }

@@ -70,6 +70,9 @@ void TestBaseMots::statements_data()
     QTest::newRow("or inside parentheses, blanks free")
         << "Select * FROM tab4 WHERE ((mots like 'RAT%') or (mots like '%BRI'))  AND (fc IS NULL OR fc ='0') "
         << QStringList{"ABRI", "RATE"};
+    // Words are widened from ASCII, or decoded from UTF-8 when some byte is not ASCII.
+    QTest::newRow("a column that is not ASCII")
+        << "Select 'élan ' || mots || ' ŒUF' FROM tab2" << QStringList{"élan AI ŒUF"};
     QTest::newRow("unclosed [ is itself") << "Select mots FROM tab2 WHERE mots like '[AI'" << QStringList{};
     QTest::newRow("unclosed [ between runs")
         << "Select mots FROM tab5 WHERE mots like '%[%' and mots like '%A%'" << QStringList{};

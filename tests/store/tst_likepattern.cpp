@@ -29,6 +29,28 @@ void TestLikePattern::matches_data()
                                                   << "ÉLAN" << true;
     QTest::newRow("accented letter is not its bare letter") << "ELAN"
                                                             << "ÉLAN" << false;
+    // Words of plain ASCII are matched on their bytes, the others on their code points: each
+    // shape against both, with accented letters on either side.
+    QTest::newRow("contains an accented letter: ASCII word") << "%É%"
+                                                             << "ELAN" << false;
+    QTest::newRow("contains a bare letter: accented word") << "%E%"
+                                                           << "ÉLAN" << false;
+    QTest::newRow("contains an accented letter, small") << "%é%"
+                                                        << "CAFÉ" << true;
+    QTest::newRow("at least two accented letters") << "%é%é%"
+                                                   << "ÉTÉ" << true;
+    QTest::newRow("at least two letters, one accented in the word") << "%E%E%"
+                                                                    << "ÉTE" << false;
+    QTest::newRow("prefix: accented word") << "ÉL%"
+                                           << "élan" << true;
+    QTest::newRow("suffix: ASCII word, accented pattern") << "%AN"
+                                                          << "ÉLAN" << true;
+    QTest::newRow("suffix longer than the word") << "%ELAN"
+                                                 << "LAN" << false;
+    QTest::newRow("fixed with a set: accented word") << "[ÉA]_"
+                                                     << "éT" << true;
+    QTest::newRow("general: accented word") << "%É%N"
+                                            << "ÉLAN" << true;
     QTest::newRow("% alone: any word") << "%"
                                        << "ZYTHUM" << true;
     QTest::newRow("% alone: the empty word") << "%"

@@ -38,12 +38,14 @@ public:
     void tickStructure() override;
     void clearResult() override { result.clear(); }
     void addResult(const QString &line) override { result << line; }
+    void addResults(const QStringList &lines) override { result << lines; }
     int resultCount() const override { return int(result.size()); }
     void setResultFontSize(int points) override { fontSize = points; }
     void clearHidden() override { hidden.clear(); }
     void addHidden(const QString &line) override;
     int hiddenCount() const override { return int(hidden.size()); }
     QString hiddenLine(int index) const override { return hidden.value(index); }
+    QStringList hiddenLines() const override { return hidden; }
     void showBusy(bool paintNow) override;
     void hideBusy() override { busy = false; }
     void setCountText(const QString &text) override { countText = text; }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+namespace verbulon {
+
+// A long list cut into parts worked on at once, each part on a thread of its own.
+namespace inparts {
+
+// How many parts a list of that many items is cut into: one per grain items, at most 4, at
+// least 1. Fewer threads than this would leave cores idle; more only wait on the allocator.
+qsizetype count(qsizetype items, qsizetype grain);
+
+// The first item of part of parts over items; begin(parts, parts, items) is items.
+constexpr qsizetype begin(qsizetype part, qsizetype parts, qsizetype items)
+{
+    return items * part / parts;
+}
+
+// Runs work(part) for every part from 0 to parts − 1 and returns once all have ended. The calling
+// thread takes part 0, and any part whose thread cannot be started.
+void run(qsizetype parts, const std::function<void(qsizetype part)> &work);
+
+} // namespace inparts
+
+} // namespace verbulon
