@@ -30,7 +30,7 @@ _verbulon_cli()
 
     if [[ -z $command ]]; then
         if [[ $cur == -* ]]; then
-            COMPREPLY=($(compgen -W '--sans-formes-conjuguees --sql --base --exporter --imprimer-pdf --help' -- "$cur"))
+            COMPREPLY=($(compgen -W '--sans-formes-conjuguees --sql --base --liste --exporter --imprimer-pdf --help' -- "$cur"))
         else
             COMPREPLY=($(compgen -W 'verifier anagrammes lettres n+1 pivots rallonges criteres' -- "$cur"))
         fi

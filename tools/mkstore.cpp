@@ -1,8 +1,8 @@
 // verbulon-mkstore: builds the word store from a word list, or dumps a store as a list.
 
 #include "cli/terminal.h"
-#include "storewriter.h"
-#include "wordlist.h"
+#include "store/storewriter.h"
+#include "store/wordlist.h"
 
 #include <verbulon/config.h>
 

@@ -1,7 +1,10 @@
 #include "app/filedetails.h"
 
+#include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
+#include <QTreeView>
 
 namespace verbulon {
 
@@ -22,6 +25,20 @@ QVariant FileDetails::data(const QModelIndex &index, int role) const
         return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
     // A folder shows no size.
     return files->isDir(file) ? QString() : QLocale().formattedDataSize(files->size(file));
+}
+
+void showInFrench(QFileDialog &dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FileDetails(&dialog));
+    // The French kinds and dates are longer than Qt's columns ("doc…rut" said nothing): each
+    // column is as wide as its texts, the name takes the rest.
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *columns = details->header();
+        columns->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < columns->count(); ++column)
+            columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
 }
 
 } // namespace verbulon

@@ -2,6 +2,8 @@
 
 #include <QIdentityProxyModel>
 
+class QFileDialog;
+
 namespace verbulon {
 
 // What the file dialog shows of its files, with the sizes ("5,86 Kio", "27 octets") and the dates
@@ -14,5 +16,10 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override;
 };
+
+// Makes the dialog Qt's own, whose texts the program puts in French (a desktop's dialog would
+// speak the desktop's language), with the files' details as above, each column as wide as its
+// texts.
+void showInFrench(QFileDialog &dialog);
 
 } // namespace verbulon

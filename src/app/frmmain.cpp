@@ -6,6 +6,7 @@
 #include "app/printer.h"
 #include "app/themes.h"
 #include "app/windowframe.h"
+#include "app/wordlistmenu.h"
 #include "links/weblink.h"
 #include "results/export.h"
 #include "results/printlayout.h"
@@ -18,6 +19,7 @@
 #include "search/searchrunner.h"
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
+#include "store/indexengine.h"
 #include "store/memoryrelease.h"
 #include "store/storeerror.h"
 #include "store/tables.h"
@@ -68,8 +70,25 @@ FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
     new ui::EntryBox(m_ui.SaisieCBox, m_ui.RCommand5, m_ui.nblettre, m_ui.result, this);
     m_criteria = new ui::CriteriaPanel(m_ui, this);
     new ui::WindowReturn(this);
+    m_lists =
+        std::make_unique<WordListMenu>(this, m_ui, m_settings, m_storeLocation, [this](const StoreLocation &store) {
+            m_storeLocation = store;
+            if (m_help)
+                m_help->setListLine(m_lists->line());
+        });
+    m_storeLocation = m_lists->startUpStore();
     connectHandlers();
     di_Load();
+    // A list chosen earlier that has gone is told first, before any failure of the store.
+    if (const QString gone = m_lists->startUpMessage(); !gone.isEmpty())
+        m_firstQueryFailure =
+            m_firstQueryFailure.isEmpty() ? gone : gone + QStringLiteral("\n\n") + m_firstQueryFailure;
+}
+
+void FrmMain::prepareIndex()
+{
+    if (m_storeLocation.engine)
+        m_storeLocation.engine->prepare(m_storeLocation);
 }
 
 void FrmMain::connectHandlers()
@@ -335,6 +354,7 @@ void FrmMain::showHelp()
 {
     if (!m_help)
         m_help = new ui::HelpWindow(this);
+    m_help->setListLine(m_lists->line());
     if (!m_help->showContents(m_helpFile))
         showMessage(ui::helpFileMissingMessage(m_helpFile));
 }
@@ -348,6 +368,7 @@ void FrmMain::aprp()
 {
     if (!m_about)
         m_about = new ui::Form1(VERSION_COURANTE, this);
+    m_about->setListLine(m_lists->line());
     m_about->showModal();
 }
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -26,12 +27,15 @@ class LargeList;
 
 // The main window: it owns the controls, the result list and the settings, implements the
 // search surface with its widgets, and wires every player action to its handler.
+class WordListMenu;
+
 class FrmMain : public QWidget, public SearchSurface
 {
     Q_OBJECT
 
 public:
-    // storeLocation: where the searches find the word store.
+    // storeLocation: where the searches find the shipped word store; the player's own list, when
+    // the settings name one, is used in its place.
     // helpFile: the help the window shows.
     FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent = nullptr);
     ~FrmMain() override;
@@ -44,6 +48,9 @@ public:
     bool excludeConjugatedForms() const { return FLAG_EXCLURE_FC; }
     SaveFileDialog &saveFileDialog() { return SaveFileDialog1; }
     SaveFileDialog &pdfFileDialog() { return PdfFileDialog; }
+    WordListMenu &wordLists() { return *m_lists; }
+    // Starts building the in-memory index of the store in force.
+    void prepareIndex();
     // Null until the large view first opens.
     const ui::LargeList *largeList() const { return m_largeList; }
 
@@ -128,7 +135,7 @@ private:
     ResultListModel m_resultModel;
     HiddenList m_hidden;
     Settings m_settings;
-    StoreLocation m_storeLocation;
+    StoreLocation m_storeLocation; // the store in force
     QString m_helpFile;
 
     const QString VERSION_COURANTE = QStringLiteral("3.00");
@@ -152,6 +159,8 @@ private:
     SaveFileDialog SaveFileDialog1{this};
     SaveFileDialog PdfFileDialog{this}; // keeps the PDF chosen last, apart from the text export's
     ui::OutOfSightFocus m_outOfSight{this};
+    // Before the controls and the settings it uses: a build under way ends first.
+    std::unique_ptr<WordListMenu> m_lists;
 };
 
 } // namespace verbulon

@@ -28,6 +28,6 @@ int main(int argc, char *argv[])
         store, verbulon::findDataFile(programDirectory, QString::fromLatin1(verbulon::config::helpFileName)));
     window.show();
     // Built on worker threads once the window stands, so that start-up does not wait for it.
-    QTimer::singleShot(0, [store] { store.engine->prepare(store); });
+    QTimer::singleShot(0, &window, &verbulon::FrmMain::prepareIndex);
     return app.exec();
 }

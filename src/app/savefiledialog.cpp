@@ -4,9 +4,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QRegularExpression>
-#include <QTreeView>
 #include <optional>
 
 namespace verbulon {
@@ -43,18 +41,7 @@ QFileDialog &SaveFileDialog::dialog()
 {
     if (!m_dialog) {
         m_dialog = std::make_unique<QFileDialog>(m_parent);
-        // Qt's own dialog, whose texts the program puts in French: a desktop's dialog would
-        // speak the desktop's language.
-        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-        m_dialog->setProxyModel(new FileDetails(m_dialog.get()));
-        // The French kinds and dates are longer than Qt's columns ("doc…rut" said nothing): each
-        // column is as wide as its texts, the name takes the rest.
-        if (auto *details = m_dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
-            QHeaderView *columns = details->header();
-            columns->setSectionResizeMode(0, QHeaderView::Stretch);
-            for (int column = 1; column < columns->count(); ++column)
-                columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-        }
+        showInFrench(*m_dialog);
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setFileMode(QFileDialog::AnyFile);
         QObject::connect(

@@ -6,6 +6,8 @@ namespace {
 const QString group = QStringLiteral("ruvazo");
 const QString focKey = QStringLiteral("foc");
 const QString asdKey = QStringLiteral("asd");
+const QString listeKey = QStringLiteral("liste");
+const QString listeNomKey = QStringLiteral("listenom");
 const QString largeListKey = QStringLiteral("grandeliste");
 } // namespace
 
@@ -37,6 +39,28 @@ void Settings::setFoc(bool conjugatedFormsIncluded)
 void Settings::setAsd(int theme)
 {
     write(asdKey, QString::number(theme));
+}
+
+QString Settings::listeStore() const
+{
+    return m_store.value(group + u'/' + listeKey).toString();
+}
+
+QString Settings::listeNom() const
+{
+    return m_store.value(group + u'/' + listeNomKey).toString();
+}
+
+void Settings::setListe(const QString &store, const QString &name)
+{
+    if (store.isEmpty()) {
+        m_store.remove(group + u'/' + listeKey);
+        m_store.remove(group + u'/' + listeNomKey);
+        m_store.sync();
+        return;
+    }
+    m_store.setValue(group + u'/' + listeNomKey, name);
+    write(listeKey, store);
 }
 
 QByteArray Settings::largeListPlace() const

@@ -1,5 +1,6 @@
 // verbulon-cli: the searches of the main window, on the same word store, from a terminal.
 
+#include "app/settings.h"
 #include "cli/clifiles.h"
 #include "cli/clisurface.h"
 #include "cli/criteriaoptions.h"
@@ -14,6 +15,8 @@
 #include "search/subanagrams.h"
 #include "search/wordcheck.h"
 #include "store/datafiles.h"
+#include "store/listinforce.h"
+#include "store/storeerror.h"
 
 #include <verbulon/config.h>
 
@@ -32,6 +35,7 @@ using namespace verbulon;
 namespace {
 
 const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
+                          "        verbulon-cli [--base FICHIER] --liste\n"
                           "\n"
                           "Lance une recherche de Verbulon et écrit les lignes de la liste de résultats,\n"
                           "une par ligne, sur la sortie standard ; le texte du compteur va sur la sortie\n"
@@ -74,8 +78,12 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "  --sans-formes-conjuguees  laisse de côté les formes conjuguées des verbes\n"
                           "  --sql                     écrit chaque instruction SQL sur la sortie d'erreur\n"
                           "                            avant de l'exécuter\n"
-                          "  --base FICHIER            lit la base de mots FICHIER au lieu de celle qui est\n"
-                          "                            à côté du programme\n"
+                          "  --base FICHIER            lit la base de mots FICHIER au lieu de celle de la\n"
+                          "                            liste en service ; sans --base, la base est celle de\n"
+                          "                            la fenêtre : la liste fournie, ou celle choisie par\n"
+                          "                            « Fichier > Liste de mots... »\n"
+                          "  --liste                   écrit la liste en service, son fichier et son nombre\n"
+                          "                            de mots, sans lancer de recherche\n"
                           "  --exporter FICHIER        écrit aussi les lignes dans FICHIER comme l'export de\n"
                           "                            la fenêtre : les 500 premières, en Windows-1252, une\n"
                           "                            fin de ligne CR LF après chacune ; un fichier de ce nom\n"
@@ -102,6 +110,38 @@ int outputFailed(QTextStream &err)
 {
     err << "verbulon-cli : " << terminal::outputFailed << '\n';
     return cli::writeFailed;
+}
+
+// The list in force: the window's choice, or the store --base names. A chosen store that has gone
+// is told, and the shipped one read instead.
+listinforce::InForce storeInForce(const QString &storePath, QTextStream &err)
+{
+    const StoreLocation shipped = locateStore(QCoreApplication::applicationDirPath(),
+                                              QString::fromLatin1(config::storeFileName), config::databasePassword);
+    if (!storePath.isEmpty()) {
+        const QFileInfo store(storePath);
+        return {StoreLocation{store.absolutePath(), store.fileName(), config::databasePassword, {}}, store.fileName()};
+    }
+    const Settings settings;
+    listinforce::InForce list = listinforce::resolve(shipped, {settings.listeStore(), settings.listeNom()});
+    if (!list.missing.isEmpty())
+        err << "verbulon-cli : " << terminal::printable(list.missing) << '\n';
+    return list;
+}
+
+// --liste: the list in force, its file and its word count.
+int printList(const listinforce::InForce &list, QTextStream &out, QTextStream &err)
+{
+    qint64 words = 0;
+    try {
+        words = listinforce::countWords(list.location);
+    } catch (const StoreError &failure) {
+        err << terminal::printable(failure.message()) << '\n';
+        return 2;
+    }
+    out << terminal::printable(listinforce::line(list.name, words)) << '\n'
+        << "Fichier : " << terminal::printable(list.location.filePath()) << '\n';
+    return terminal::flushed(out) ? 0 : outputFailed(err);
 }
 
 struct Command
@@ -140,6 +180,7 @@ int main(int argc, char *argv[])
 
     bool excludeConjugated = false;
     bool printStatements = false;
+    bool listWanted = false;
     QString storePath; // the program's own store unless --base names another
     std::optional<QString> exportPath;
     std::optional<QString> pdfPath;
@@ -156,6 +197,8 @@ int main(int argc, char *argv[])
             excludeConjugated = true;
         } else if (argument == u"--sql") {
             printStatements = true;
+        } else if (argument == u"--liste") {
+            listWanted = true;
         } else if (argument == u"--base" && i + 1 < arguments.size()) {
             storePath = arguments.at(++i);
         } else if (argument == u"--exporter" && i + 1 < arguments.size()) {
@@ -169,6 +212,16 @@ int main(int argc, char *argv[])
         } else {
             words << argument;
         }
+    }
+
+    if (listWanted) {
+        if (!words.isEmpty()) {
+            err << "verbulon-cli : --liste ne lance aucune recherche, la commande « "
+                << terminal::printable(words.join(u' ')) << " » est de trop\n\n"
+                << usage;
+            return 1;
+        }
+        return printList(storeInForce(storePath, err), out, err);
     }
 
     const auto command = std::find_if(std::begin(commands), std::end(commands),
@@ -188,11 +241,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const QFileInfo store(storePath);
-    StoreLocation location = storePath.isEmpty()
-                                 ? locateStore(QCoreApplication::applicationDirPath(),
-                                               QString::fromLatin1(config::storeFileName), config::databasePassword)
-                                 : StoreLocation{store.absolutePath(), store.fileName(), config::databasePassword, {}};
+    StoreLocation location = storeInForce(storePath, err).location;
     if (printStatements)
         location.statementObserver = [&err](const QString &statement) {
             err << terminal::printable(statement) << Qt::endl;

@@ -97,7 +97,11 @@ Form1::Form1(const QString &version, QWidget *parent, Clock clock)
               topCentre);
     makePicture(this, "PictureBox2", QRect(12, 5, 43, 65), QStringLiteral(":/pictures/ampoule.svg"), QSize(42, 42));
     Label9 = makeLabel(this, new QLabel, "Label9", QRect(9, 42, 286, 14), verdana9, SaddleBrown, topCentre);
-    makePicture(this, "PictureBox1", QRect(74, 57, 161, 88), QStringLiteral(":/pictures/lettres.svg"), QSize(161, 88));
+    LabelListe = makeLabel(this, new QLabel, "LabelListe", QRect(9, 56, 286, 13), designFont(Verdana, 7.5), SaddleBrown,
+                           topCentre);
+    // The tiles make room for the line of the word list in force: a little smaller, same centre
+    // across, ending where they did.
+    makePicture(this, "PictureBox1", QRect(83, 70, 143, 78), QStringLiteral(":/pictures/lettres.svg"), QSize(143, 78));
     makeLabel(this, new QLabel(MakerName), "Label2", QRect(13, 148, 277, 27), verdana9, Maroon, topCentre);
     Label8 = makeLabel(this, new QLabel, "Label8", QRect(11, 165, 279, 21), verdana9, Maroon, topCentre);
     Label4 = new LinkLabel;
@@ -127,6 +131,16 @@ void Form1::Form1_Load(const QString &version, const Clock &clock)
 {
     Label9->setText(QStringLiteral("v ") + version);
     Label8->setText(shownYear(clock().year()));
+}
+
+void Form1::setListLine(const QString &line)
+{
+    LabelListe->setText(line);
+}
+
+QString Form1::listLine() const
+{
+    return LabelListe->text();
 }
 
 void Form1::showModal()

@@ -33,6 +33,10 @@ public:
     // version: the text shown after "v ".
     explicit Form1(const QString &version, QWidget *parent = nullptr, Clock clock = &QDate::currentDate);
 
+    // The word list in force, shown under the version line.
+    void setListLine(const QString &line);
+    QString listLine() const;
+
     // Shows the window, modal for the whole program, centred on the window it belongs to.
     void showModal();
 
@@ -49,6 +53,7 @@ private:
     void Label5_Click();
 
     QLabel *Label9 = nullptr;
+    QLabel *LabelListe = nullptr;
     QLabel *Label8 = nullptr;
     LinkLabel *Label4 = nullptr;
     LinkLabel *Label5 = nullptr;

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -14,6 +16,7 @@ namespace verbulon::ui {
 
 const QString HelpWindow::Title = QStringLiteral("Aide de Verbulon");
 const QString HelpWindow::ContentsAnchor = QStringLiteral("sommaire");
+const QString HelpWindow::listLinePrefix = QStringLiteral("Liste en service :");
 
 namespace {
 constexpr QSize InitialSize(680, 600);
@@ -31,7 +34,7 @@ QString helpFileMissingMessage(const QString &path)
 HelpWindow::HelpWindow(QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      m_browser(new QTextBrowser(this))
+      m_browser(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(Title);
@@ -62,6 +65,30 @@ bool HelpWindow::showContents(const QString &path)
     raise();
     activateWindow();
     return true;
+}
+
+void HelpWindow::setListLine(const QString &line)
+{
+    if (line == m_browser->listLine())
+        return;
+    m_browser->setListLine(line);
+    if (!m_browser->source().isEmpty())
+        m_browser->reload();
+}
+
+HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent) {}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl &name)
+{
+    const QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource || m_listLine.isEmpty())
+        return resource;
+    // The file's own line names the shipped list; the window knows the one in force.
+    static const QRegularExpression line(QRegularExpression::escape(HelpWindow::listLinePrefix) +
+                                         QStringLiteral("[^<]*"));
+    QString html =
+        resource.typeId() == QMetaType::QString ? resource.toString() : QString::fromUtf8(resource.toByteArray());
+    return html.replace(line, m_listLine.toHtmlEscaped());
 }
 
 } // namespace verbulon::ui

@@ -1,11 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QTextBrowser>
 #include <QWidget>
 
-class QTextBrowser;
-
 namespace verbulon::ui {
+
+// The help's browser: the help file as it is, but for the line of the word list in force.
+class HelpBrowser : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    explicit HelpBrowser(QWidget *parent);
+
+    QString listLine() const { return m_listLine; }
+    void setListLine(const QString &line) { m_listLine = line; }
+
+    QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    QString m_listLine;
+};
 
 // The message shown instead of the help when its file cannot be read.
 QString helpFileMissingMessage(const QString &path);
@@ -23,14 +39,19 @@ public:
     // when the file cannot be read.
     bool showContents(const QString &path);
 
+    // The word list in force, written in the help's word list section in place of the line that
+    // starts with listLinePrefix, in every reading of the file.
+    void setListLine(const QString &line);
+
     QTextBrowser *browser() const { return m_browser; }
+    static const QString listLinePrefix;
 
     static const QString Title;
     // The anchor of the table of contents in the help file.
     static const QString ContentsAnchor;
 
 private:
-    QTextBrowser *m_browser;
+    HelpBrowser *m_browser;
 };
 
 } // namespace verbulon::ui

@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <array>
@@ -315,11 +316,6 @@ void MainWindowUi::setupUi(QWidget *window)
     MainMenu1->setAutoFillBackground(true);
     setOwnColours(MainMenu1, {{QPalette::Window, MenuBarBackground}});
     MainMenu1->setGeometry(0, 0, ClientWidth, MenuBarHeight);
-    // Full width in every layout: the window's width changes with the layout.
-    new EventTap(window, [bar = MainMenu1, window](const QEvent *event) {
-        if (event->type() == QEvent::Resize)
-            bar->resize(window->width(), bar->height());
-    });
 
     FichierToolStripMenuItem = finishMenu(MainMenu1->addMenu(QStringLiteral("&Fichier")), "FichierToolStripMenuItem");
     EnregistrerSousToolStripMenuItem =
@@ -333,6 +329,14 @@ void MainWindowUi::setupUi(QWidget *window)
     ImprimerToolStripMenuItem = addMenuItem(FichierToolStripMenuItem, "ImprimerToolStripMenuItem",
                                             QStringLiteral("Im&primer"), QStringLiteral(":/menu/imprimer.svg"));
     FichierToolStripMenuItem->addSeparator();
+    // The two word lists: the player's own, and the one that ships; the one in force is ticked.
+    ListeDeMotsToolStripMenuItem =
+        addMenuItem(FichierToolStripMenuItem, "ListeDeMotsToolStripMenuItem", QStringLiteral("&Liste de mots..."));
+    ListeFournieToolStripMenuItem =
+        addMenuItem(FichierToolStripMenuItem, "ListeFournieToolStripMenuItem", QStringLiteral("Liste &fournie"));
+    for (QAction *item : {ListeDeMotsToolStripMenuItem, ListeFournieToolStripMenuItem})
+        item->setCheckable(true);
+    FichierToolStripMenuItem->addSeparator();
     QuitterToolStripMenuItem =
         addMenuItem(FichierToolStripMenuItem, "QuitterToolStripMenuItem", QStringLiteral("&Quitter"));
 
@@ -345,6 +349,7 @@ void MainWindowUi::setupUi(QWidget *window)
     auto *marks = new CheckMarkStyle(QStyleFactory::create(QApplication::style()->name()));
     marks->setParent(window);
     couleur->setStyle(marks);
+    FichierToolStripMenuItem->setStyle(marks);
     const std::array<QString, 6> themeCaptions{QStringLiteral("&Saumon"),       QStringLiteral("&Gris-Vert"),
                                                QStringLiteral("B&eige"),        QStringLiteral("&Rouille"),
                                                QStringLiteral("&Bleu de gris"), QStringLiteral("&Printemps")};
@@ -364,10 +369,33 @@ void MainWindowUi::setupUi(QWidget *window)
     inte->addSeparator();
     apropos = addMenuItem(inte, "apropos", QStringLiteral("A &propos"), QStringLiteral(":/menu/apropos.svg"));
 
+    ListeProgres = new QWidget(window);
+    ListeProgres->setObjectName(QStringLiteral("ListeProgres"));
+    ProgressListe = new QProgressBar(ListeProgres);
+    ProgressListe->setObjectName(QStringLiteral("ProgressListe"));
+    ProgressListe->setFont(designFont(Verdana, 7));
+    ProgressListe->setAlignment(Qt::AlignCenter);
+    ProgressListe->setAccessibleName(QStringLiteral("Construction de la liste de mots"));
+    ProgressListe->setGeometry(0, 2, 150, 18);
+    AnnulerListe = makeButton(ListeProgres, "AnnulerListe", QStringLiteral("Annuler"), QRect(153, 1, 54, 20));
+    AnnulerListe->setFont(verdana8);
+    ListeProgres->resize(207, MenuBarHeight);
+    ListeProgres->hide();
+
+    // Full width in every layout, the window's width changing with the layout; the progress of a
+    // word list's build at its right end, in front of it.
+    new EventTap(window, [bar = MainMenu1, progress = ListeProgres, window](const QEvent *event) {
+        if (event->type() == QEvent::Resize) {
+            bar->resize(window->width(), bar->height());
+            progress->move(window->width() - progress->width() - 4, 0);
+        }
+    });
+
     // Stacking where controls overlap
     Label8->raise();
     Label13->raise();
     MainMenu1->raise();
+    ListeProgres->raise();
 
     // Tab order. The entry box is not first: the window gives it the focus when it is shown.
     std::vector<QWidget *> tabOrder{nblettre, Combo1, Combo2};

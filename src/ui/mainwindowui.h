@@ -12,6 +12,7 @@ class QLineEdit;
 class QListView;
 class QMenu;
 class QMenuBar;
+class QProgressBar;
 class QPushButton;
 class QWidget;
 
@@ -80,6 +81,8 @@ struct MainWindowUi
     QAction *EnregistrerSousToolStripMenuItem = nullptr;
     QAction *ExporterPdfToolStripMenuItem = nullptr;
     QAction *ImprimerToolStripMenuItem = nullptr;
+    QAction *ListeDeMotsToolStripMenuItem = nullptr;
+    QAction *ListeFournieToolStripMenuItem = nullptr;
     QAction *QuitterToolStripMenuItem = nullptr;
     QMenu *options = nullptr;
     QMenu *couleur = nullptr;
@@ -88,6 +91,11 @@ struct MainWindowUi
     QMenu *inte = nullptr;
     QAction *aide = nullptr;
     QAction *apropos = nullptr;
+
+    // The build of a word list, at the right end of the menu bar while it runs
+    QWidget *ListeProgres = nullptr;
+    QProgressBar *ProgressListe = nullptr;
+    QPushButton *AnnulerListe = nullptr;
 };
 
 } // namespace verbulon::ui

@@ -1,3 +1,4 @@
+#include "fixturestore.h"
 #include "pdftext.h"
 #include "results/printlayout.h"
 #include "testfiles.h"
@@ -145,9 +146,15 @@ private slots:
     void accentedAsPlain();
     void failedOutput_data();
     void failedOutput();
+    void followsTheWindowsList_data();
+    void followsTheWindowsList();
 
 private:
     void fixedOutputs();
+    // The window's settings, where they choose the word list in force.
+    void writeSettings(const QString &text);
+
+    QTemporaryDir m_config;
 
     QStringList m_words;
     QSet<QString> m_conjugated;
@@ -155,6 +162,9 @@ private:
 
 void TestCli::initTestCase()
 {
+    // The programs read these settings, never the user's own: the shipped list unless a test
+    // writes another choice.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     const Run dump = run(QStringLiteral("verbulon-mkstore"),
                          {QStringLiteral("--dump"), program(QStringLiteral("verbulonbd2pass4fc.db"))});
     QCOMPARE(dump.exitCode, 0);
@@ -899,6 +909,66 @@ void TestCli::failedOutput()
     QVERIFY2(result.err.endsWith(QStringLiteral("verbulon-cli : la sortie standard n'a pas pu être écrite en entier "
                                                 "(disque plein ou sortie fermée) : le résultat est incomplet\n")),
              qPrintable(result.err));
+}
+
+void TestCli::writeSettings(const QString &text)
+{
+    QVERIFY(writeBytes(m_config.filePath(QStringLiteral("zidadi.ini")), text.toUtf8()));
+}
+
+void TestCli::followsTheWindowsList_data()
+{
+    QTest::addColumn<QString>("choice"); // the settings' ruvazo group; "<own>" stands for the player's store
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("out"); // "<own>": the player's store, "<shipped>": the shipped one
+    QTest::addColumn<QString>("err");     // its start
+    QTest::addColumn<int>("exitCode");
+
+    const QString own = QStringLiteral("liste=<own>\nlistenom=ods8.txt\n");
+    const QString gone = QStringLiteral("liste=/nonexistent/liste-ods8.db\nlistenom=ods8.txt\n");
+    // The shipped store's words, counted from its dump, thousands apart: "406 211".
+    QString shippedCount = QString::number(m_words.size());
+    shippedCount.insert(shippedCount.size() - 3, QChar(0x00A0));
+    QTest::newRow("the player's list: its words")
+        << own << QStringList{"verifier", "coeur"} << QStringList{"   mot valable"} << "" << 0;
+    QTest::newRow("the player's list: not the shipped words")
+        << own << QStringList{"verifier", "maison"} << QStringList{"mot non valide"} << "" << 0;
+    QTest::newRow("--liste: the player's list")
+        << own << QStringList{"--liste"} << QStringList{"Liste en service : ods8.txt, 7 mots", "Fichier : <own>"} << ""
+        << 0;
+    QTest::newRow("--base wins over the choice")
+        << own << QStringList{"--base", "<shipped>", "verifier", "maison"} << QStringList{"   mot valable"} << "" << 0;
+    QTest::newRow("--liste: no choice, the shipped list")
+        << "" << QStringList{"--liste"}
+        << QStringList{"Liste en service : liste fournie, " + shippedCount + " mots", "Fichier : <shipped>"} << "" << 0;
+    QTest::newRow("a choice that has gone: told, the shipped list read")
+        << gone << QStringList{"verifier", "maison"} << QStringList{"   mot valable"}
+        << "verbulon-cli : La liste de mots « ods8.txt » choisie la dernière fois est introuvable" << 0;
+    QTest::newRow("--liste with a command") << "" << QStringList{"--liste", "verifier", "maison"} << QStringList{}
+                                            << "verbulon-cli : --liste ne lance aucune recherche" << 1;
+}
+
+void TestCli::followsTheWindowsList()
+{
+    QFETCH(QString, choice);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+    const FixtureStore own(QStringLiteral("liste-utf8.txt"));
+    const QString shipped = program(QStringLiteral("verbulonbd2pass4fc.db"));
+    const auto place = [&](QStringList lines) {
+        for (QString &line : lines)
+            line.replace(QStringLiteral("<own>"), own.filePath()).replace(QStringLiteral("<shipped>"), shipped);
+        return lines;
+    };
+    writeSettings(QStringLiteral("[ruvazo]\n") + place({choice}).first());
+
+    const Run result = run(QStringLiteral("verbulon-cli"), place(arguments));
+    writeSettings(QString());
+    QCOMPARE(result.out, place(out));
+    QVERIFY2(err.isEmpty() ? result.err.isEmpty() : result.err.startsWith(err), qPrintable(result.err));
+    QCOMPARE(result.exitCode, exitCode);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

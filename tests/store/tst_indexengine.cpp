@@ -13,8 +13,8 @@
 #include "store/fileidentity.h"
 #include "store/indexengine.h"
 #include "storequery.h"
-#include "storewriter.h"
-#include "wordlist.h"
+#include "store/storewriter.h"
+#include "store/wordlist.h"
 
 #include <verbulon/config.h>
 

@@ -1,7 +1,7 @@
 #include "fixturestore.h"
 
-#include "storewriter.h"
-#include "wordlist.h"
+#include "store/storewriter.h"
+#include "store/wordlist.h"
 
 #include <verbulon/config.h>
 

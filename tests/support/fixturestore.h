@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/storelocation.h"
-#include "wordlist.h"
+#include "store/wordlist.h"
 
 #include <QString>
 #include <QStringList>

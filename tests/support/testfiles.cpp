@@ -12,6 +12,18 @@ QStringList numberedLines(const QString &prefix, int count, int digits)
     return lines;
 }
 
+QByteArray generatedWordList(int count)
+{
+    QByteArray list;
+    for (int i = 0; i < count; ++i) {
+        QByteArray word;
+        for (int n = i; word.size() < 4 || n > 0; n /= 26)
+            word += char('A' + n % 26);
+        list += word + '\n';
+    }
+    return list;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);

@@ -10,6 +10,10 @@
 // prefix + 0, prefix + 1, …, the numbers written with at least `digits` digits.
 QStringList numberedLines(const QString &prefix, int count, int digits = 0);
 
+// A word list of `count` distinct words of letters A to Z, one a line: AAAA, BAAA, … (four letters
+// up to 456 976 words). Long enough, by the hundred thousand, for a build to last a while.
+QByteArray generatedWordList(int count);
+
 // The bytes of a file, or "<missing>" when it cannot be read.
 QByteArray fileBytes(const QString &path);
 bool writeBytes(const QString &path, const QByteArray &bytes);

@@ -1,6 +1,8 @@
 // verbulon-mkstore as a user runs it: refused builds leave the old store as it was, a failed
 // write is no success, an interrupted build leaves no file behind.
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -46,19 +48,6 @@ bool write(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-// A list long enough for its build to last: distinct words of letters A to Z.
-QByteArray longList()
-{
-    QByteArray list;
-    for (int n = 0; n < 300000; ++n) {
-        QByteArray word = "AB";
-        for (int rest = n; rest > 0; rest /= 26)
-            word += char('A' + rest % 26);
-        list += word + '\n';
-    }
-    return list;
 }
 
 } // namespace
@@ -180,7 +169,7 @@ void TestMkStore::interruptedBuild()
     QFETCH(int, signal);
     QFETCH(bool, caught);
     const QDir dir(m_dir->path());
-    QVERIFY(write(dir.filePath(QStringLiteral("longue.txt")), longList()));
+    QVERIFY(write(dir.filePath(QStringLiteral("longue.txt")), generatedWordList(300000)));
 
     QProcess process;
     process.start(program(), {QStringLiteral("--out"), m_store, dir.filePath(QStringLiteral("longue.txt"))});

@@ -198,7 +198,8 @@ void TestAboutWindow::pictures_data()
     QTest::addColumn<QSize>("drawn");
 
     QTest::newRow("light bulb, at its own size") << "PictureBox2" << QRect(12, 5, 43, 65) << QSize(42, 42);
-    QTest::newRow("letter tiles, stretched over the box") << "PictureBox1" << QRect(74, 57, 161, 88) << QSize(161, 88);
+    // A little smaller and lower than designed, under the line of the word list in force.
+    QTest::newRow("letter tiles, stretched over the box") << "PictureBox1" << QRect(83, 70, 143, 78) << QSize(143, 78);
 }
 
 void TestAboutWindow::pictures()

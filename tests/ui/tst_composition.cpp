@@ -495,6 +495,9 @@ void TestComposition::menuTree_data()
                                     QStringLiteral("---"),
                                     QStringLiteral("Im&primer | ImprimerToolStripMenuItem | picture"),
                                     QStringLiteral("---"),
+                                    QStringLiteral("&Liste de mots... | ListeDeMotsToolStripMenuItem | checkable"),
+                                    QStringLiteral("Liste &fournie | ListeFournieToolStripMenuItem | checkable"),
+                                    QStringLiteral("---"),
                                     QStringLiteral("&Quitter | QuitterToolStripMenuItem")};
     QTest::newRow("Options") << QStringLiteral("options")
                              << QStringList{QStringLiteral("&Couleur | couleur | picture | submenu"),

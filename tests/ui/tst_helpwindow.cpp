@@ -57,6 +57,7 @@ private slots:
     void helpFileLinks();
     void escapeCloses();
     void keysListed();
+    void listInForce();
     void unreadableFile_data();
     void unreadableFile();
 
@@ -158,6 +159,33 @@ void TestHelpWindow::keysListed()
 
 // Every link of the help leads to a place in it, every place is listed in the contents, and the
 // build wrote its own addresses into it.
+// The word list section names the list in force, at each opening and when it changes.
+void TestHelpWindow::listInForce()
+{
+    const QString shipped = QStringLiteral("Liste en service : liste fournie, 406 211 mots");
+    const QString own = QStringLiteral("Liste en service : ods8.txt, 402 325 mots");
+    m_help->setListLine(shipped);
+    QVERIFY(m_help->showContents(builtHelpFile()));
+    const auto lines = [this] {
+        QStringList found;
+        for (const QString &line : m_help->browser()->toPlainText().split(u'\n'))
+            if (line.contains(HelpWindow::listLinePrefix))
+                found << line.trimmed();
+        return found;
+    };
+    QCOMPARE(lines(), QStringList{shipped});
+    m_help->setListLine(own);
+    QCOMPARE(lines(), QStringList{own});
+    QVERIFY(m_help->showContents(builtHelpFile()));
+    QCOMPARE(lines(), QStringList{own});
+    // Still there once the player follows the link to the section.
+    QVERIFY(QTest::qWaitForWindowExposed(m_help));
+    QTextBrowser *browser = m_help->browser();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, linkPosition(browser, QStringLiteral("#liste")));
+    QCOMPARE(browser->source().fragment(), QStringLiteral("liste"));
+    QCOMPARE(lines(), QStringList{own});
+}
+
 void TestHelpWindow::helpFileLinks()
 {
     QFile file(builtHelpFile());

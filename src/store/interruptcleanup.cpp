@@ -1,4 +1,4 @@
-#include "interruptcleanup.h"
+#include "store/interruptcleanup.h"
 
 #include <QFile>
 

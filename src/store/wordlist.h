@@ -7,6 +7,10 @@
 
 class QIODevice;
 
+namespace verbulon {
+struct BuildProgress;
+}
+
 namespace verbulon::wordlist {
 
 // The word as the store holds it: no diacritics, Œ→OE, Æ→AE, capitals, an apostrophe between
@@ -27,5 +31,9 @@ struct ReadResult
 
 // Reads "WORD<TAB>fc" lines (fc 0 or 1) or plain words, one per line, in UTF-8.
 ReadResult read(QIODevice &input);
+
+// Reads the lines of a whole decoded list as read(QIODevice &) does. The progress counts the
+// lines; a cancel stops the reading, and the result then holds what was read so far.
+ReadResult read(QStringView text, BuildProgress &progress);
 
 } // namespace verbulon::wordlist

@@ -1,9 +1,10 @@
-#include "storewriter.h"
+#include "store/storewriter.h"
 
 #include "cli/terminal.h"
-#include "interruptcleanup.h"
 #include "store/basemots.h"
+#include "store/buildprogress.h"
 #include "store/cipher.h"
+#include "store/interruptcleanup.h"
 #include "store/sqlitelibrary.h"
 #include "store/tables.h"
 
@@ -59,7 +60,15 @@ private:
     int m_rc = SQLITE_OK;
 };
 
-bool fillStore(Connection &connection, const wordlist::Words &words, const QByteArray &password)
+// One more word written; SQLITE_INTERRUPT once the player has cancelled the build.
+int counted(BuildProgress &progress)
+{
+    ++progress.done;
+    return progress.cancelled ? SQLITE_INTERRUPT : SQLITE_OK;
+}
+
+bool fillStore(Connection &connection, const wordlist::Words &words, const QByteArray &password,
+               BuildProgress *progress)
 {
     if (connection.rc() != SQLITE_OK || !connection.check(cipher::keyConnection(connection.db(), password)))
         return false;
@@ -84,7 +93,7 @@ bool fillStore(Connection &connection, const wordlist::Words &words, const QByte
             const QByteArray text = word.toUtf8();
             sqlite3_bind_text(insert, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 2, conjugated ? "1" : "0", 1, SQLITE_STATIC);
-            if (!connection.check(sqlite3_step(insert))) {
+            if (!connection.check(sqlite3_step(insert)) || (progress && !connection.check(counted(*progress)))) {
                 sqlite3_finalize(insert);
                 return false;
             }
@@ -109,6 +118,8 @@ QString writeFailure(int rc)
         return QStringLiteral("le fichier ne peut pas être créé");
     case SQLITE_NOMEM:
         return QStringLiteral("la mémoire manque");
+    case SQLITE_INTERRUPT:
+        return QStringLiteral("la construction a été annulée");
     default:
         return QStringLiteral("erreur SQLite %1").arg(rc);
     }
@@ -139,7 +150,8 @@ void removeLeftovers(const QFileInfo &target)
 
 } // namespace
 
-QString writeStore(const wordlist::Words &words, const QString &path, const QByteArray &password)
+QString writeStore(const wordlist::Words &words, const QString &path, const QByteArray &password,
+                   BuildProgress *progress)
 {
     const QFileInfo target(path);
     if (words.empty())
@@ -163,7 +175,9 @@ QString writeStore(const wordlist::Words &words, const QString &path, const QByt
     int rc = SQLITE_OK;
     {
         Connection connection(temporaryPath);
-        if (!fillStore(connection, words, password))
+        if (progress)
+            progress->start(qint64(words.size()));
+        if (!fillStore(connection, words, password, progress))
             rc = connection.rc();
     }
     if (rc != SQLITE_OK)

@@ -1,5 +1,5 @@
-#include "storewriter.h"
-#include "wordlist.h"
+#include "store/storewriter.h"
+#include "store/wordlist.h"
 
 #include <verbulon/config.h>
 
@@ -105,6 +105,8 @@ void TestWordList::refusedLists_data()
 
     QTest::newRow("Latin-1: the first bad line, reading stops")
         << QByteArray("maison\n\xe9t\xe9\ncaf\xe9\n") << "ligne 2 : ce n'est pas du texte UTF-8";
+    QTest::newRow("the last line ends inside a character")
+        << QByteArray("maison\ncaf\xc3") << "ligne 2 : ce n'est pas du texte UTF-8";
     QTest::newRow("a lone continuation byte")
         << QByteArray("arbre\t0\nporte\t0\nma\x80son\t0\n") << "ligne 3 : ce n'est pas du texte UTF-8";
     // 7 characters, then 73 of the 200 x: 80 in all.
