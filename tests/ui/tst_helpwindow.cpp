@@ -3,6 +3,7 @@
 
 #include <verbulon/config.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -129,7 +130,7 @@ void TestHelpWindow::linksInsideAreFollowed()
 void TestHelpWindow::escapeCloses()
 {
     QVERIFY(m_help->showContents(builtHelpFile()));
-    QVERIFY(QTest::qWaitForWindowActive(m_help));
+    QTRY_COMPARE(QApplication::activeWindow(), m_help);
     m_help->browser()->setFocus();
     QTest::keyClick(m_help->browser(), Qt::Key_PageDown);
     QVERIFY(m_help->isVisible());
@@ -137,7 +138,7 @@ void TestHelpWindow::escapeCloses()
     QVERIFY(!m_help->isVisible());
     // Open again, it closes again.
     QVERIFY(m_help->showContents(builtHelpFile()));
-    QVERIFY(QTest::qWaitForWindowActive(m_help));
+    QTRY_COMPARE(QApplication::activeWindow(), m_help);
     QTest::keyClick(m_help->browser(), Qt::Key_Escape);
     QVERIFY(!m_help->isVisible());
 }
