@@ -1,14 +1,17 @@
 // The result list: 100,000 lines listed into a view, and 100,000 words sorted through the hidden
-// list, each against std::sort of the same strings.
+// list, each against std::sort of the same strings; the same lines listed with the large view
+// open beside the list, against the list alone.
 
 #include "ratioreporter.h"
 #include "results/hiddenlist.h"
 #include "results/resultlistmodel.h"
+#include "ui/largelist.h"
 
 #include <QApplication>
 #include <QListView>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <memory>
 
 using namespace verbulon;
 
@@ -71,7 +74,9 @@ void BM_HiddenListSortCollated(benchmark::State &state)
     }
 }
 
-void BM_ListIntoResult(benchmark::State &state)
+// The list alone, or followed by the large view, which measures its lines and lays them out in
+// columns at each new list.
+void listIntoResult(benchmark::State &state, bool largeView)
 {
     ResultListModel model;
     QListView view;
@@ -79,13 +84,29 @@ void BM_ListIntoResult(benchmark::State &state)
     view.setModel(&model);
     view.resize(208, 142);
     view.show();
+    std::unique_ptr<ui::LargeList> large;
+    if (largeView) {
+        large = std::make_unique<ui::LargeList>(&view, &view);
+        large->resize(1200, 800);
+        large->show();
+    }
     for (auto _ : state) {
         model.clear();
         for (const QString &word : words())
             model.add(word);
         model.flush();
-        QCoreApplication::processEvents(); // the view lays out and paints its rows
+        QCoreApplication::processEvents(); // the views lay out and paint their rows
     }
+}
+
+void BM_ListIntoResult(benchmark::State &state)
+{
+    listIntoResult(state, false);
+}
+
+void BM_ListIntoResultWithLargeView(benchmark::State &state)
+{
+    listIntoResult(state, true);
 }
 
 } // namespace
@@ -94,6 +115,7 @@ BENCHMARK(BM_StdSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HiddenListSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HiddenListSortCollated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListIntoResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListIntoResultWithLargeView)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -102,5 +124,6 @@ int main(int argc, char **argv)
     return runWithRatios(argc, argv,
                          {{"BM_HiddenListSort", "BM_StdSort"},
                           {"BM_HiddenListSortCollated", "BM_StdSort"},
-                          {"BM_ListIntoResult", "BM_StdSort"}});
+                          {"BM_ListIntoResult", "BM_StdSort"},
+                          {"BM_ListIntoResultWithLargeView", "BM_ListIntoResult"}});
 }

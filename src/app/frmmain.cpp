@@ -28,8 +28,11 @@
 #include "ui/entrybox.h"
 #include "ui/eventtap.h"
 #include "ui/helpwindow.h"
+#include "ui/largelist.h"
 #include "ui/pdfpages.h"
 #include "ui/picturebox.h"
+#include "ui/resultcopy.h"
+#include "ui/searchkeys.h"
 #include "ui/windowreturn.h"
 
 #include <verbulon/config.h>
@@ -63,6 +66,8 @@ FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
 {
     m_ui.setupUi(this);
     m_ui.result->setModel(&m_resultModel);
+    new ui::ResultCopy(m_ui.result);
+    ui::installSearchKeys(this, m_ui);
     new ui::EntryBox(m_ui.SaisieCBox, m_ui.RCommand5, m_ui.nblettre, m_ui.result, this);
     m_criteria = new ui::CriteriaPanel(m_ui, this);
     new ui::WindowReturn(this);
@@ -113,6 +118,7 @@ void FrmMain::connectHandlers()
     connect(m_ui.RCommand5, &QPushButton::clicked, this, &FrmMain::RCommand5_Click);
     connect(m_ui.RCommand10, &QPushButton::clicked, this, &FrmMain::RCommand10_Click);
     connect(m_ui.RCommand11, &QPushButton::clicked, this, &FrmMain::RCommand11_Click);
+    connect(m_ui.ListeEnGrand, &QAction::triggered, this, &FrmMain::ListeEnGrand_Click);
 }
 
 void FrmMain::di_Load()
@@ -498,6 +504,19 @@ void FrmMain::RCommand10_Click()
 void FrmMain::RCommand11_Click()
 {
     runInWindow(rallonges);
+}
+
+// The menu item is ticked while the large view is shown, and shows or hides it.
+void FrmMain::ListeEnGrand_Click()
+{
+    if (!m_largeList) {
+        m_largeList = new ui::LargeList(m_ui.result, this);
+        m_largeList->place(m_settings.largeListPlace());
+        connect(m_largeList, &ui::LargeList::placeChanged, this,
+                [this] { m_settings.setLargeListPlace(m_largeList->saveGeometry()); });
+        connect(m_largeList, &ui::LargeList::shownChanged, m_ui.ListeEnGrand, &QAction::setChecked);
+    }
+    m_largeList->setVisible(m_ui.ListeEnGrand->isChecked());
 }
 
 QString FrmMain::entryText() const

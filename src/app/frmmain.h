@@ -22,6 +22,7 @@ namespace ui {
 class CriteriaPanel;
 class Form1;
 class HelpWindow;
+class LargeList;
 } // namespace ui
 
 // The main window: it owns the controls, the result list and the settings, implements the
@@ -50,6 +51,8 @@ public:
     WordListMenu &wordLists() { return *m_lists; }
     // Starts building the in-memory index of the store in force.
     void prepareIndex();
+    // Null until the large view first opens.
+    const ui::LargeList *largeList() const { return m_largeList; }
 
     // SearchSurface
     QString entryText() const override;
@@ -116,6 +119,7 @@ private:
     void RCommand5_Click();
     void RCommand10_Click();
     void RCommand11_Click();
+    void ListeEnGrand_Click();
 
     void runInWindow(const std::function<void(SearchSurface &)> &search);
     void setOuterSize(QSize units);
@@ -149,6 +153,7 @@ private:
     QString m_firstQueryFailure;
     ui::Form1 *m_about = nullptr; // made at its first showing, then kept for the run
     ui::HelpWindow *m_help = nullptr;
+    ui::LargeList *m_largeList = nullptr; // made at its first showing, then kept for the run
     // Pages of the current print job drawn so far.
     qint16 NB_DEJA_IMPRIME = 0;
     SaveFileDialog SaveFileDialog1{this};

@@ -8,6 +8,7 @@ const QString focKey = QStringLiteral("foc");
 const QString asdKey = QStringLiteral("asd");
 const QString listeKey = QStringLiteral("liste");
 const QString listeNomKey = QStringLiteral("listenom");
+const QString largeListKey = QStringLiteral("grandeliste");
 } // namespace
 
 Settings::Settings() : m_store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zidadi")) {}
@@ -62,7 +63,17 @@ void Settings::setListe(const QString &store, const QString &name)
     write(listeKey, store);
 }
 
-void Settings::write(const QString &key, const QString &value)
+QByteArray Settings::largeListPlace() const
+{
+    return m_store.value(group + u'/' + largeListKey).toByteArray();
+}
+
+void Settings::setLargeListPlace(const QByteArray &place)
+{
+    write(largeListKey, place);
+}
+
+void Settings::write(const QString &key, const QVariant &value)
 {
     m_store.setValue(group + u'/' + key, value);
     m_store.sync();

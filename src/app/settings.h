@@ -9,7 +9,8 @@ namespace verbulon {
 // foc (conjugated forms included, "1", or left out, "0"), asd (the colour theme, "0" to "5"),
 // and the word list in force: liste (the store built from the player's own list, none for the
 // shipped list) with listenom (the name of that list's file). Written at once when they change;
-// nothing is saved at exit. Qt Core only: the command line reads them too.
+// nothing is saved at exit. Qt Core only: the command line reads them too. Beside them,
+// grandeliste: the large view's place on the screen.
 class Settings
 {
 public:
@@ -29,10 +30,14 @@ public:
     QString listeStore() const;
     QString listeNom() const;
     void setListe(const QString &store, const QString &name);
+    // The place and size of the large view of the results, as the window saved them; empty
+    // until it first opens.
+    QByteArray largeListPlace() const;
+    void setLargeListPlace(const QByteArray &place);
 
 private:
     int readNumber(const QString &key, int fallback) const;
-    void write(const QString &key, const QString &value);
+    void write(const QString &key, const QVariant &value);
 
     QSettings m_store;
 };

@@ -9,7 +9,6 @@
 
 #include <verbulon/config.h>
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QUrl>
@@ -161,16 +160,6 @@ void Form1::showModal()
     raise();
     activateWindow();
     Command1->setFocus();
-}
-
-void Form1::keyPressEvent(QKeyEvent *event)
-{
-    // No cancel button: Escape leaves the window open.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void Form1::Command1_Click()

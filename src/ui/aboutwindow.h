@@ -20,8 +20,8 @@ inline constexpr int lastShownYear = 2027;
 QString shownYear(int year);
 
 // The About window: name, version, maker and year of the program, the support e-mail address and
-// the publisher's web site as links, and "Fermer", its only control that takes the focus. Made once
-// and shown again and again; closing it hides it.
+// the publisher's web site as links, and "Fermer", its only control that takes the focus; Escape
+// closes it too. Made once and shown again and again; closing it hides it.
 class Form1 : public QDialog
 {
     Q_OBJECT
@@ -45,9 +45,6 @@ public:
     static const QString MakerName;
     static const QString CloseCaption;
     static const QString MailSubject;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Form1_Load(const QString &version, const Clock &clock);

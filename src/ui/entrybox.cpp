@@ -19,13 +19,21 @@ EntryBox::EntryBox(QComboBox *entry, QPushButton *nPlusOne, QComboBox *letterCou
     connect(m_entry, &QComboBox::editTextChanged, this, &EntryBox::SaisieCBox_TextChanged);
     connect(m_letterCount, &QComboBox::editTextChanged, this, &EntryBox::nblettre_TextChanged);
     m_entry->installEventFilter(this);
-    // The selected line, not the current one: the list makes a line current without selecting
-    // it when the focus comes to it by the keyboard, and that picks nothing.
-    connect(m_result->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection &selected) {
-                if (!selected.isEmpty())
-                    result_SelectedIndexChanged(selected.indexes().constFirst().row());
-            });
+    // A line is picked when it becomes the only one selected and the current one: a click or an
+    // arrow key. Lines selected together pick nothing, nor does a Ctrl+click that leaves one of
+    // them selected, nor the focus coming to the list by the keyboard (it makes a line current
+    // without selecting it).
+    const auto followSelection = [this] {
+        const QItemSelectionModel &selection = *m_result->selectionModel();
+        const QModelIndexList rows = selection.selectedIndexes();
+        const QModelIndex single =
+            rows.size() == 1 && rows.constFirst() == selection.currentIndex() ? rows.constFirst() : QModelIndex();
+        if (single.isValid() && single != m_picked)
+            result_SelectedIndexChanged(single.row());
+        m_picked = single;
+    };
+    connect(m_result->selectionModel(), &QItemSelectionModel::selectionChanged, this, followSelection);
+    connect(m_result->selectionModel(), &QItemSelectionModel::currentChanged, this, followSelection);
 }
 
 bool EntryBox::eventFilter(QObject *watched, QEvent *event)

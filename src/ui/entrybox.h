@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPersistentModelIndex>
 
 class QComboBox;
 class QListView;
@@ -35,6 +36,8 @@ private:
     QPushButton *m_nPlusOne;
     QComboBox *m_letterCount;
     QListView *m_result;
+    // The line last picked, while it stays the only one selected; a new list forgets it.
+    QPersistentModelIndex m_picked;
 };
 
 } // namespace verbulon::ui

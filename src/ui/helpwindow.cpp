@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -28,7 +29,8 @@ QString helpFileMissingMessage(const QString &path)
 }
 
 // A dialog, not a plain window, so that the desktop keeps it above its owner, which stays on top
-// of the other windows; it is not modal, and it can be resized, maximised and minimised.
+// of the other windows; it is not modal, and it can be resized, maximised and minimised. Escape
+// closes it.
 HelpWindow::HelpWindow(QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
@@ -44,6 +46,7 @@ HelpWindow::HelpWindow(QWidget *owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(InitialSize);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 bool HelpWindow::showContents(const QString &path)

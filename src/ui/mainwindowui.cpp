@@ -231,7 +231,8 @@ void MainWindowUi::setupUi(QWidget *window)
     result->setFrameShape(QFrame::NoFrame);
     result->setUniformItemSizes(true);
     result->setItemDelegate(new ResultRowDelegate(result));
-    result->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Lines are selected together to be copied; a single one picked is the next entry.
+    result->setSelectionMode(QAbstractItemView::ExtendedSelection);
     result->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Long lines are cut at the right edge, as they are printed: no scrolling sideways, no "…".
     result->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -359,6 +360,10 @@ void MainWindowUi::setupUi(QWidget *window)
         aaa[i]->setCheckable(true);
         aaa[i]->setChecked(false);
     }
+    // Ticked while the large view of the results is open.
+    ListeEnGrand = addMenuItem(options, "ListeEnGrand", QStringLiteral("&Liste en grand"));
+    ListeEnGrand->setCheckable(true);
+    ListeEnGrand->setShortcut(QKeySequence(Qt::Key_F11));
 
     inte = finishMenu(MainMenu1->addMenu(QStringLiteral("&?")), "inte");
     aide = addMenuItem(inte, "aide", QStringLiteral("&Aide"), QStringLiteral(":/menu/aide.svg"));

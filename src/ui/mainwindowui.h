@@ -87,6 +87,7 @@ struct MainWindowUi
     QMenu *options = nullptr;
     QMenu *couleur = nullptr;
     std::array<QAction *, 6> aaa{};
+    QAction *ListeEnGrand = nullptr;
     QMenu *inte = nullptr;
     QAction *aide = nullptr;
     QAction *apropos = nullptr;

@@ -264,7 +264,7 @@ void TestAboutWindow::keys_data()
     QTest::newRow("Enter") << int(Qt::Key_Return) << true;
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
     QTest::newRow("Space") << int(Qt::Key_Space) << true;
-    QTest::newRow("Escape: no cancel button") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
 }
 
 void TestAboutWindow::keys()

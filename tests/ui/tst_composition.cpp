@@ -147,6 +147,8 @@ QStringList describe(const QMenu *menu)
             line += QLatin1String(" | checked");
         if (action->menu())
             line += QLatin1String(" | submenu");
+        if (!action->shortcut().isEmpty())
+            line += QLatin1String(" | ") + action->shortcut().toString();
         lines << line;
     }
     return lines;
@@ -350,8 +352,8 @@ void TestComposition::startState_data()
 
     row("result no border", QStringLiteral("result"), "frameShape", int(QFrame::NoFrame));
     row("result uniform rows", QStringLiteral("result"), "uniformItemSizes", true);
-    row("result one line selectable", QStringLiteral("result"), "selectionMode",
-        int(QAbstractItemView::SingleSelection));
+    row("result lines selectable together", QStringLiteral("result"), "selectionMode",
+        int(QAbstractItemView::ExtendedSelection));
     row("result text colour", QStringLiteral("result"), "color:Text", QColor(64, 0, 0));
 
     row("type filter ticked", QStringLiteral("ChkType"), "checked", true);
@@ -498,7 +500,8 @@ void TestComposition::menuTree_data()
                                     QStringLiteral("---"),
                                     QStringLiteral("&Quitter | QuitterToolStripMenuItem")};
     QTest::newRow("Options") << QStringLiteral("options")
-                             << QStringList{QStringLiteral("&Couleur | couleur | picture | submenu")};
+                             << QStringList{QStringLiteral("&Couleur | couleur | picture | submenu"),
+                                            QStringLiteral("&Liste en grand | ListeEnGrand | checkable | F11")};
     QTest::newRow("Couleur, none ticked")
         << QStringLiteral("couleur")
         << QStringList{

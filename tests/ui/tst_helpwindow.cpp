@@ -1,7 +1,9 @@
 #include "ui/helpwindow.h"
+#include "ui/searchkeys.h"
 
 #include <verbulon/config.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -54,6 +56,8 @@ private slots:
     void opensAtItsContents();
     void linksInsideAreFollowed();
     void helpFileLinks();
+    void escapeCloses();
+    void keysListed();
     void listInForce();
     void unreadableFile_data();
     void unreadableFile();
@@ -120,6 +124,38 @@ void TestHelpWindow::linksInsideAreFollowed()
     m_help->close();
     QVERIFY(m_help->showContents(builtHelpFile()));
     QCOMPARE(topBlock(browser), QStringLiteral("Aide de Verbulon"));
+}
+
+// Escape closes the window from its text, which keeps every other key for reading.
+void TestHelpWindow::escapeCloses()
+{
+    QVERIFY(m_help->showContents(builtHelpFile()));
+    QTRY_COMPARE(QApplication::activeWindow(), m_help);
+    m_help->browser()->setFocus();
+    QTest::keyClick(m_help->browser(), Qt::Key_PageDown);
+    QVERIFY(m_help->isVisible());
+    QTest::keyClick(m_help->browser(), Qt::Key_Escape);
+    QVERIFY(!m_help->isVisible());
+    // Open again, it closes again.
+    QVERIFY(m_help->showContents(builtHelpFile()));
+    QTRY_COMPARE(QApplication::activeWindow(), m_help);
+    QTest::keyClick(m_help->browser(), Qt::Key_Escape);
+    QVERIFY(!m_help->isVisible());
+}
+
+// The help's table of keys names every key the window has, with its button.
+void TestHelpWindow::keysListed()
+{
+    QFile file(builtHelpFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const auto row = [](const QKeySequence &key, const QString &name) {
+        return QStringLiteral("<tr><td><b>%1</b></td><td>%2").arg(key.toString(), name.toHtmlEscaped());
+    };
+    for (const verbulon::ui::SearchKey &key : verbulon::ui::searchKeys())
+        QVERIFY2(html.contains(row(key.key, key.name)), qPrintable(row(key.key, key.name)));
+    QVERIFY(html.contains(row(verbulon::ui::entryKey, QStringLiteral("retour à la zone de saisie"))));
+    QVERIFY(html.contains(row(QKeySequence(Qt::Key_F11), QStringLiteral("Options > Liste en grand"))));
 }
 
 // Every link of the help leads to a place in it, every place is listed in the contents, and the
