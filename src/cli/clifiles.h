@@ -32,8 +32,9 @@ public:
     PdfModule();
     // The GUI-side application object a PDF needs; a plain one when the module is missing.
     std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv) const;
-    // Prints the lines into a PDF file with the pages of the window's printing. Returns 0, or
-    // writeFailed (and leaves no file) when the PDF could not be written or the module is missing.
+    // Prints the lines into a PDF file with the pages of the window's printing. Returns 0,
+    // nothingExported for an empty list (no file written), or writeFailed (and leaves no file)
+    // when the PDF could not be written or the module is missing.
     int printLines(const QString &path, const QStringList &lines, QTextStream &err) const;
 
 private:

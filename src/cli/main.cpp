@@ -95,9 +95,9 @@ const char *const usage = "Usage : verbulon-cli [OPTIONS] COMMANDE ARGUMENTS\n"
                           "  --version                 affiche la version\n"
                           "\n"
                           "Code de sortie : 0 recherche faite, 1 saisie refusée, liste pleine ou aucune ligne\n"
-                          "à exporter (message sur la sortie d'erreur), 2 base de mots inutilisable, 3 sortie\n"
-                          "standard impossible à écrire en entier, ou fichier demandé impossible à écrire ou\n"
-                          "qui n'est pas un fichier ordinaire (rien n'est laissé à sa place).\n"
+                          "à exporter ou à imprimer (message sur la sortie d'erreur), 2 base de mots inutilisable,\n"
+                          "3 sortie standard impossible à écrire en entier, ou fichier demandé impossible à écrire\n"
+                          "ou qui n'est pas un fichier ordinaire (rien n'est laissé à sa place).\n"
                           "\n"
                           "Les caractères de contrôle (saut de ligne, échappement…) du texte tapé sont écrits\n"
                           "\\xHH (\\x0A, \\x1B…).\n"
@@ -278,8 +278,8 @@ int main(int argc, char *argv[])
         status = surface.messages().isEmpty() ? 0 : 1;
         if (exportPath)
             status = std::max(status, cli::exportLines(*exportPath, surface.resultLines(), err));
-        if (pdfPath && pdf->printLines(*pdfPath, surface.resultLines(), err) != 0)
-            status = cli::writeFailed;
+        if (pdfPath)
+            status = std::max(status, pdf->printLines(*pdfPath, surface.resultLines(), err));
     }
     if (!written)
         status = outputFailed(err);

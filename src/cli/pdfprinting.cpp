@@ -27,7 +27,7 @@ Q_DECL_EXPORT int verbulon_pdf_print(const QString &path, const QStringList &lin
 {
     if (lines.isEmpty()) {
         err << printlayout::emptyListMessage << '\n';
-        return 0;
+        return cli::nothingExported;
     }
     if (OutputFile::isSpecialFile(path)) {
         err << exporter::specialFileRefused.arg(terminal::printable(path)) << '\n';

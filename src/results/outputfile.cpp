@@ -36,9 +36,4 @@ bool OutputFile::commit()
     return m_save.commit();
 }
 
-QString OutputFile::errorString() const
-{
-    return m_save.errorString();
-}
-
 } // namespace verbulon

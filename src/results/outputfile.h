@@ -25,7 +25,6 @@ public:
     QIODevice &device();
     // Ends the writing; false when any step failed.
     bool commit();
-    QString errorString() const;
 
 private:
     QString m_path;

@@ -450,6 +450,10 @@ void TestCli::exportTargets_data()
     QTest::newRow("a refusal: no line either") << "--exporter" << QStringList{"lettres", "arbre", "1"} << "fichier" << 1
                                                << "nombre de lettres non valide\nAucun mot à importer\n"
                                                << old;
+    QTest::newRow("no line to print: status 1, the old file kept")
+        << "--imprimer-pdf" << QStringList{"criteres", "--interdites", "Z"} << "fichier" << 1
+        << "La liste est vide !      \n"
+        << old;
     QTest::newRow("a named pipe without a reader: refused at once")
         << "--exporter" << anagrams << "tube" << 3 << special << old;
     QTest::newRow("a device") << "--exporter" << anagrams << "/dev/null" << 3 << special << old;
