@@ -100,6 +100,8 @@ int dump(const QString &path, QTextStream &out, QTextStream &err)
 
 int main(int argc, char *argv[])
 {
+    // Standard error carries the builder's own French lines, not Qt's notices (a C locale's, say).
+    terminal::keepQtMessagesOff();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -8,7 +8,8 @@ namespace verbulon {
 
 // What the file dialog shows of its files, with the sizes ("5,86 Kio", "27 octets") and the dates
 // of the program's own locale, French: Qt's file list writes both in the desktop's locale, in
-// English under LANG=C. Everything else, the order of the files included, is the file list's.
+// English under LANG=C. A file's kind is "Fichier TXT", whatever the system's kinds speak.
+// Everything else, the order of the files included, is the file list's.
 class FileDetails : public QIdentityProxyModel
 {
 public:

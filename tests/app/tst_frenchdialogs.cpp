@@ -131,7 +131,8 @@ void TestFrenchDialogs::saveDialog()
     QTRY_COMPARE(cell(QStringLiteral("gros.bin"), 1), QStringLiteral("5,86 Kio"));
     QTRY_COMPARE(cell(QStringLiteral("sousdossier"), 2), QStringLiteral("Dossier"));
     QCOMPARE(cell(QStringLiteral("liste.txt"), 1), QStringLiteral("27 octets"));
-    QCOMPARE(cell(QStringLiteral("liste.txt"), 2), QStringLiteral("document texte brut"));
+    QCOMPARE(cell(QStringLiteral("liste.txt"), 2), QStringLiteral("Fichier TXT"));
+    QCOMPARE(cell(QStringLiteral("gros.bin"), 2), QStringLiteral("Fichier BIN"));
     QCOMPARE(cell(QStringLiteral("sousdossier"), 1), QString());
     const QFileInfo listed(folder.filePath(QStringLiteral("liste.txt")));
     QCOMPARE(cell(QStringLiteral("liste.txt"), 3),
