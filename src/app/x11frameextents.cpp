@@ -1,8 +1,10 @@
 #include "app/x11frameextents.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWindow>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -22,6 +24,39 @@ struct Freed
 };
 template <typename Reply> using Owned = std::unique_ptr<Reply, Freed>;
 
+xcb_atom_t atomNamed(xcb_connection_t *connection, const QByteArray &name)
+{
+    const Owned<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, quint16(name.size()), name.constData()), nullptr));
+    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The value of a window's property, empty when it has none of that type.
+QByteArray propertyOf(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    if (property == XCB_ATOM_NONE || type == XCB_ATOM_NONE)
+        return {};
+    const Owned<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 64), nullptr));
+    if (!reply || reply->type != type)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+// Weston's window manager (for XWayland) counts its invisible shadow in the frame it states.
+bool statesShadowAsFrame(xcb_connection_t *connection, xcb_window_t root)
+{
+    const QByteArray check =
+        propertyOf(connection, root, atomNamed(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t))
+        return false;
+    xcb_window_t manager;
+    std::memcpy(&manager, check.constData(), sizeof manager);
+    return propertyOf(connection, manager, atomNamed(connection, "_NET_WM_NAME"),
+                      atomNamed(connection, "UTF8_STRING")) == "Weston WM";
+}
+
 } // namespace
 
 std::optional<QMargins> statedFrameExtents(const QWindow &window)
@@ -29,18 +64,18 @@ std::optional<QMargins> statedFrameExtents(const QWindow &window)
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return std::nullopt;
-    static constexpr char name[] = "_NET_FRAME_EXTENTS";
-    const Owned<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const auto client = xcb_window_t(window.winId());
+    const QByteArray extents =
+        propertyOf(connection, client, atomNamed(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (extents.size() != 4 * sizeof(quint32))
         return std::nullopt;
-    const Owned<xcb_get_property_reply_t> property(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, xcb_window_t(window.winId()), atom->atom, XCB_ATOM_CARDINAL, 0, 4),
-        nullptr));
-    if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) != 16)
+    const Owned<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, client), nullptr));
+    if (tree && statesShadowAsFrame(connection, tree->root))
         return std::nullopt;
     // Left, right, top, bottom.
-    const auto *sides = static_cast<const quint32 *>(xcb_get_property_value(property.get()));
+    quint32 sides[4];
+    std::memcpy(sides, extents.constData(), sizeof sides);
     return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
 }
 

@@ -8,7 +8,8 @@ class QWindow;
 namespace verbulon {
 
 // The frame the X11 window manager states for the window (_NET_FRAME_EXTENTS); none when it
-// states nothing or the program does not run on X11.
+// states nothing, when it is Weston's (whose stated frame holds its shadow), or the program does
+// not run on X11.
 std::optional<QMargins> statedFrameExtents(const QWindow &window);
 
 // Whether the window the X11 window manager put around the window (its frame) has an alpha
