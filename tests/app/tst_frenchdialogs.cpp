@@ -154,7 +154,12 @@ void TestFrenchDialogs::saveDialog()
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     name->setText(QStringLiteral("liste.txt"));
     QTest::keyClick(name, Qt::Key_Return);
-    QVERIFY(question.contains(QStringLiteral("Le fichier liste.txt existe déjà\nVoulez-vous l'écraser ?")));
+    // Catalogues differ in their blanks (a no-break space before "?") and apostrophes.
+    QStringList plainQuestion;
+    for (const QString &text : std::as_const(question))
+        plainQuestion << text.simplified().replace(u'\u2019', u'\'');
+    QVERIFY2(plainQuestion.contains(QStringLiteral("Le fichier liste.txt existe déjà Voulez-vous l'écraser ?")),
+             qPrintable(question.join(u'|')));
     QVERIFY(question.contains(QStringLiteral("&Oui")));
     QVERIFY(question.contains(QStringLiteral("&Non")));
     QCOMPARE(englishIn(question), QStringList{});
