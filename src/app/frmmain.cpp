@@ -180,11 +180,13 @@ void FrmMain::FrmMain_Shown()
 
 // The desktop puts its frame around the window once it has mapped it, and reports it with the
 // window's next move or resize, before the first expose; the client area is fitted to it there,
-// and again should the frame ever change.
+// and again should the frame ever change. Maximised or full screen, the window has no frame of
+// its own (Qt's Wayland title bar goes): fitted then, it would keep that size once back.
 void FrmMain::windowSystemEvent(const QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) && windowFrame() != m_fittedFrame)
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) && windowFrame() != m_fittedFrame &&
+        !isImposedState(windowState()))
         fitToFrame();
     // A size the window did not choose (a border dragged under Wayland) gives way to its own.
     else if (type == QEvent::Resize && size() != minimumSize() && !isImposedState(windowState()))
