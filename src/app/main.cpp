@@ -69,6 +69,9 @@ int main(int argc, char *argv[])
     verbulon::FrmMain window(
         store, verbulon::findDataFile(programDirectory, QString::fromLatin1(verbulon::config::helpFileName)));
     window.show();
+    // A bare X server has no window manager to give the new window the keyboard: asked for, Qt
+    // takes it itself, and the shortcuts and the menu's access keys work from the first key.
+    window.activateWindow();
     // Built on worker threads once the window stands, so that start-up does not wait for it.
     QTimer::singleShot(0, &window, &verbulon::FrmMain::prepareIndex);
     return app.exec();
