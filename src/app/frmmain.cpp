@@ -33,6 +33,7 @@
 #include "ui/picturebox.h"
 #include "ui/resultcopy.h"
 #include "ui/searchkeys.h"
+#include "ui/titlebar.h"
 #include "ui/windowreturn.h"
 
 #include <verbulon/config.h>
@@ -65,6 +66,7 @@ FrmMain::FrmMain(StoreLocation storeLocation, QString helpFile, QWidget *parent)
       VERSION_COURANTE(QString::fromLatin1(config::version))
 {
     m_ui.setupUi(this);
+    ui::giveOwnTitleBar(*this);
     m_ui.result->setModel(&m_resultModel);
     new ui::ResultCopy(m_ui.result);
     ui::installSearchKeys(this, m_ui);

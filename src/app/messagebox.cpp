@@ -1,5 +1,7 @@
 #include "app/messagebox.h"
 
+#include "ui/titlebar.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -53,6 +55,7 @@ std::unique_ptr<QMessageBox> build(QWidget *parent, const Message &message)
     if (message.yesNo)
         box->setDefaultButton(QMessageBox::Yes);
     fitTitle(*box);
+    ui::giveOwnTitleBar(*box);
     return box;
 }
 

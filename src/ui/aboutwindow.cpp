@@ -6,6 +6,7 @@
 #include "ui/linklabel.h"
 #include "ui/picturebox.h"
 #include "ui/solidbutton.h"
+#include "ui/titlebar.h"
 
 #include <verbulon/config.h>
 
@@ -123,6 +124,7 @@ Form1::Form1(const QString &version, QWidget *parent, Clock clock)
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Label4, &LinkLabel::clicked, this, &Form1::Label4_Click);
     connect(Label5, &LinkLabel::clicked, this, &Form1::Label5_Click);
+    giveOwnTitleBar(*this);
 
     Form1_Load(version, clock);
 }

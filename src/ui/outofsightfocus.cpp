@@ -1,17 +1,19 @@
 #include "ui/outofsightfocus.h"
 
+#include "ui/titlebar.h"
+
 #include <QWidget>
 
 namespace verbulon::ui {
 
 void OutOfSightFocus::update()
 {
-    const QRect clientArea = m_window->rect();
-    for (QWidget *control : m_window->findChildren<QWidget *>()) {
+    QWidget &client = clientArea(*m_window);
+    for (QWidget *control : client.findChildren<QWidget *>()) {
         // Menus, list pop-ups and dialogs are windows of their own.
         if (control->window() != m_window)
             continue;
-        const bool inSight = QRect(control->mapTo(m_window, QPoint(0, 0)), control->size()).intersects(clientArea);
+        const bool inSight = QRect(control->mapTo(&client, QPoint(0, 0)), control->size()).intersects(client.rect());
         const auto withheld = m_withheld.constFind(control);
         if (inSight && withheld != m_withheld.cend()) {
             control->setFocusPolicy(Qt::FocusPolicy(*withheld));
@@ -20,7 +22,7 @@ void OutOfSightFocus::update()
             m_withheld.insert(control, int(control->focusPolicy()));
             control->setFocusPolicy(Qt::NoFocus);
         }
-        if (control->parentWidget() != m_window)
+        if (control->parentWidget() != &client)
             continue;
         if (inSight && m_hidden.remove(control))
             control->show();

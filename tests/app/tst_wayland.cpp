@@ -1,7 +1,11 @@
 #include "app/frmmain.h"
+#include "app/messagebox.h"
 #include "fixturestore.h"
+#include "ui/aboutwindow.h"
 #include "ui/dialogtitles.h"
+#include "ui/titlebar.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,8 +13,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <memory>
 
 using namespace verbulon;
+
+namespace {
+
+// The program's windows of one size, each built as the program builds it.
+std::unique_ptr<QWidget> oneSizeWindow(const QString &which, const FixtureStore &store)
+{
+    if (which == u"main")
+        return std::make_unique<FrmMain>(store.location(), QString());
+    if (which == u"about")
+        return std::make_unique<ui::Form1>(QStringLiteral("3.00"));
+    return messagebox::build(nullptr, {QStringLiteral("Imprimer"), QStringLiteral("La liste est vide !")});
+}
+
+} // namespace
 
 // The window on a Wayland compositor (wayland-session.sh starts one and runs this test in it).
 class TestWayland : public QObject
@@ -23,6 +42,8 @@ private slots:
     void maximiseComesBack();
     void messageTitleWhole_data();
     void messageTitleWhole();
+    void ownTitleBar_data();
+    void ownTitleBar();
 
 private:
     QTemporaryDir m_home;
@@ -90,6 +111,56 @@ void TestWayland::messageTitleWhole()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTRY_VERIFY2(box.width() >= ui::titleBarWidth(title), qPrintable(QString::number(box.width())));
+}
+
+void TestWayland::ownTitleBar_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("minimisable");
+    QTest::newRow("main window") << "main" << true;
+    QTest::newRow("About window") << "about" << false;
+    QTest::newRow("message box") << "message" << false;
+}
+
+// Qt's own title bar offers to maximise every window; those of one size draw their own instead,
+// with no such button, over the window's controls.
+void TestWayland::ownTitleBar()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, minimisable);
+    const FixtureStore store;
+    const std::unique_ptr<QWidget> shown = oneSizeWindow(window, store);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+    QVERIFY(shown->windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(shown->windowHandle()->frameMargins(), QMargins());
+    const auto *bar = shown->findChild<QWidget *>(QStringLiteral("titleBar"));
+    QVERIFY(bar);
+    QCOMPARE(bar->geometry(), QRect(0, 0, shown->width(), 30));
+    QStringList buttons;
+    for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
+        if (button->isVisibleTo(bar))
+            buttons << button->accessibleName();
+    const QStringList expected = minimisable ? QStringList{"Réduire", "Fermer"} : QStringList{"Fermer"};
+    QCOMPARE(buttons, expected);
+
+    // Every control of the window lies below the bar: in the client area under it, or, laid out,
+    // below it.
+    QWidget &client = ui::clientArea(*shown);
+    if (&client != shown.get())
+        QCOMPARE(client.geometry(), QRect(0, 30, shown->width(), shown->height() - 30));
+    for (const QWidget *control : shown->findChildren<QWidget *>()) {
+        if (control == bar || bar->isAncestorOf(control) || control == &client || control->window() != shown.get() ||
+            !control->isVisibleTo(shown.get()))
+            continue;
+        const bool below = &client == shown.get() ? control->mapTo(shown.get(), QPoint()).y() >= bar->height()
+                                                  : client.isAncestorOf(control);
+        QVERIFY2(below, qPrintable(control->objectName()));
+    }
+
+    QTest::mouseClick(bar->findChild<QAbstractButton *>(QStringLiteral("titleBarClose")), Qt::LeftButton);
+    QTRY_VERIFY(!shown->isVisible());
 }
 
 QTEST_MAIN(TestWayland)
