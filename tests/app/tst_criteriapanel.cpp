@@ -2,6 +2,7 @@
 #include "app/messagebox.h"
 #include "fixturestore.h"
 #include "ui/criteriapanel.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +12,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
+#include <optional>
 
 using namespace verbulon;
 using ui::CriteriaPanel;
@@ -71,40 +72,35 @@ private:
     void makeWindow(const StoreLocation &location);
     void step(const QString &step);
     QWidget *control(const QString &name) const;
+    FrmMain &window() const { return m_test->window(); }
 
-    std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<FrmMain> m_window;
+    std::optional<WindowTest> m_test;
     const ui::MainWindowUi *c = nullptr;
     FixtureStore m_store{QStringLiteral("criteres.txt")};
 };
 
 void TestCriteriaPanel::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
-    messagebox::setRecording(true);
+    m_test.emplace();
     makeWindow(m_store.location());
 }
 
 void TestCriteriaPanel::cleanup()
 {
-    m_window.reset();
-    messagebox::setRecording(false);
+    m_test.reset();
 }
 
 void TestCriteriaPanel::makeWindow(const StoreLocation &location)
 {
-    m_window = std::make_unique<FrmMain>(location, QString());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    c = &m_window->controls();
+    QVERIFY(m_test->open(location));
+    c = &window().controls();
     // The wide layout, with the panel in the window.
     QTest::mouseClick(c->RCommand1, Qt::LeftButton);
 }
 
 QWidget *TestCriteriaPanel::control(const QString &name) const
 {
-    auto *widget = m_window->findChild<QWidget *>(name);
+    auto *widget = window().findChild<QWidget *>(name);
     if (!widget)
         qFatal("no control %s", qPrintable(name));
     return widget;
@@ -149,7 +145,7 @@ void TestCriteriaPanel::step(const QString &step)
 
 void TestCriteriaPanel::startState()
 {
-    const CriteriaPanel &panel = m_window->criteriaBoxes();
+    const CriteriaPanel &panel = window().criteriaBoxes();
     QVERIFY(c->ChkType->isChecked());
     QVERIFY(!c->ChkStructure->isChecked());
     for (const QLineEdit *cell : c->txtNumber)
@@ -304,7 +300,7 @@ void TestCriteriaPanel::boxes()
     for (const QString &s : steps)
         step(s);
 
-    const CriteriaPanel &panel = m_window->criteriaBoxes();
+    const CriteriaPanel &panel = window().criteriaBoxes();
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const QString &key = it.key();
         const QVariant &value = it.value();
@@ -339,7 +335,7 @@ void TestCriteriaPanel::boxes()
         } else if (key == u"typeText") {
             QCOMPARE(c->TextType->text(), value.toString());
         } else if (key == u"result") {
-            QCOMPARE(m_window->resultModel().lines(), value.toStringList());
+            QCOMPARE(window().resultModel().lines(), value.toStringList());
         } else if (key == u"count") {
             QCOMPARE(c->nb_anag->text(), value.toString());
         } else if (key == u"countShown") {
@@ -356,9 +352,7 @@ void TestCriteriaPanel::conjugatedFormsKept()
 {
     QVERIFY(c->ChkFormesConjuguees->isChecked());
     QTest::mouseClick(c->ChkFormesConjuguees, Qt::LeftButton);
-    QCOMPARE(QSettings(m_home->filePath(QStringLiteral("zidadi.ini")), QSettings::IniFormat)
-                 .value(QStringLiteral("ruvazo/foc"))
-                 .toString(),
+    QCOMPARE(QSettings(m_test->settingsFile(), QSettings::IniFormat).value(QStringLiteral("ruvazo/foc")).toString(),
              QStringLiteral("0"));
 
     makeWindow(m_store.location());
@@ -366,11 +360,11 @@ void TestCriteriaPanel::conjugatedFormsKept()
     step(QStringLiteral("click TextType"));
     step(QStringLiteral("type MANGE"));
     step(QStringLiteral("click RCommand2"));
-    QCOMPARE(m_window->resultModel().lines(), QStringList{QStringLiteral("MANGER")});
+    QCOMPARE(window().resultModel().lines(), QStringList{QStringLiteral("MANGER")});
 
     QTest::mouseClick(c->ChkFormesConjuguees, Qt::LeftButton);
     step(QStringLiteral("click RCommand2"));
-    QCOMPARE(m_window->resultModel().lines(), QStringList({"MANGER", "MANGEAIS"}));
+    QCOMPARE(window().resultModel().lines(), QStringList({"MANGER", "MANGEAIS"}));
 }
 
 // A store with more words than the list takes: every three-letter word, then the four-letter
@@ -390,12 +384,12 @@ void TestCriteriaPanel::fullList()
 
     step(QStringLiteral("click Button1"));
     step(QStringLiteral("click RCommand2"));
-    const QStringList lines = m_window->resultModel().lines();
+    const QStringList lines = window().resultModel().lines();
     QCOMPARE(lines.size(), 32736);
     QCOMPARE(lines.first(), QStringLiteral("AAA"));
     QCOMPARE(lines.at(17575), QStringLiteral("ZZZ"));
     QCOMPARE(lines.last().size(), 4);
-    QCOMPARE(m_window->resultModel().rowCount(), 32736);
+    QCOMPARE(window().resultModel().rowCount(), 32736);
     QCOMPARE(c->nb_anag->text(), QStringLiteral("32736 mot(s)"));
     QVERIFY(!c->nb_anag->isHidden());
     QVERIFY(c->Label8->isHidden());

@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 #include "app/messagebox.h"
 #include "fixturestore.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,7 +10,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
+#include <optional>
 
 using namespace verbulon;
 
@@ -52,57 +53,29 @@ private slots:
     void historyHighlight();
 
 private:
-    void type(const QString &text);
-    void typeAtCursor(const QString &text);
+    void type(const QString &text) { m_test->type(text); }
+    void typeAtCursor(const QString &text) { ::typeAtCursor(c->SaisieCBox, text); }
     void leaveEntry();
     void listAnagramsOfArbre();
     int highlightedHistoryRow();
 
-    std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<FrmMain> m_window;
+    FrmMain &window() const { return m_test->window(); }
+
+    std::optional<WindowTest> m_test;
     const ui::MainWindowUi *c = nullptr;
     FixtureStore m_store{QStringLiteral("lettres.txt")};
 };
 
 void TestEntryBox::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
-    messagebox::setRecording(true);
-    m_window = std::make_unique<FrmMain>(m_store.location(), QString());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    c = &m_window->controls();
+    m_test.emplace();
+    QVERIFY(m_test->open(m_store.location()));
+    c = &window().controls();
 }
 
 void TestEntryBox::cleanup()
 {
-    m_window.reset();
-    messagebox::setRecording(false);
-}
-
-// Replaces the entry text by typing, as the player would.
-void TestEntryBox::type(const QString &text)
-{
-    c->SaisieCBox->setFocus();
-    c->SaisieCBox->lineEdit()->selectAll();
-    QTest::keyClick(c->SaisieCBox, Qt::Key_Delete);
-    typeAtCursor(text);
-}
-
-// Types where the cursor stands. QTest::keyClick knows only ASCII keys: any other character
-// comes as the text of a key press, a surrogate pair as one.
-void TestEntryBox::typeAtCursor(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
-        const QString character = text.mid(i, pair ? 2 : 1);
-        if (character.at(0).unicode() < 0x80)
-            QTest::keyClick(c->SaisieCBox, character.at(0).toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, c->SaisieCBox, Qt::Key_unknown, character, Qt::NoModifier);
-        i += pair ? 1 : 0;
-    }
+    m_test.reset();
 }
 
 void TestEntryBox::leaveEntry()
@@ -282,8 +255,8 @@ void TestEntryBox::searchesInTheWindow()
         c->nblettre->setEditText(count);
         QTest::mouseClick(c->RCommand9, Qt::LeftButton);
     }
-    QCOMPARE(m_window->resultModel().lines(), lines);
-    QCOMPARE(m_window->resultModel().rowCount(), lines.size());
+    QCOMPARE(window().resultModel().lines(), lines);
+    QCOMPARE(window().resultModel().rowCount(), lines.size());
     QCOMPARE(c->nb_anag->isVisible(), !countLabel.isEmpty());
     if (!countLabel.isEmpty())
         QCOMPARE(c->nb_anag->text(), countLabel);
@@ -332,14 +305,14 @@ void TestEntryBox::accentedAsPlain()
     QFETCH(QString, accented);
     QFETCH(QString, plain);
     QFETCH(QString, count);
-    auto *search = m_window->findChild<QPushButton *>(button);
+    auto *search = window().findChild<QPushButton *>(button);
     QVERIFY(search);
     const auto run = [&](const QString &typed) {
         type(typed);
         if (!count.isEmpty())
             c->nblettre->setEditText(count);
         QTest::mouseClick(search, Qt::LeftButton);
-        return m_window->resultModel().lines();
+        return window().resultModel().lines();
     };
     const QStringList plainLines = run(plain);
     QVERIFY(plainLines.size() > 1 || plainLines == QStringList{QStringLiteral("   mot valable")});
@@ -355,7 +328,7 @@ void TestEntryBox::pickResultLine()
     type(QStringLiteral("abc"));
 
     // Clicking a line while the entry holds the focus: the typed text first, then the word.
-    const QModelIndex barre = m_window->resultModel().index(3, 0);
+    const QModelIndex barre = window().resultModel().index(3, 0);
     QTest::mouseClick(c->result->viewport(), Qt::LeftButton, {}, c->result->visualRect(barre).center());
     QCOMPARE(c->SaisieCBox->currentText(), QStringLiteral("barre"));
     QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"barre", "abc", "arbre"}));
@@ -363,9 +336,9 @@ void TestEntryBox::pickResultLine()
     QCOMPARE(c->RCommand5->text(), QStringLiteral(" 5 + 1"));
 
     // The heading gives the entry back; the empty line empties the box and leaves the history.
-    c->result->setCurrentIndex(m_window->resultModel().index(0, 0));
+    c->result->setCurrentIndex(window().resultModel().index(0, 0));
     QCOMPARE(c->SaisieCBox->currentText(), QStringLiteral("arbre"));
-    c->result->setCurrentIndex(m_window->resultModel().index(1, 0));
+    c->result->setCurrentIndex(window().resultModel().index(1, 0));
     QCOMPARE(c->SaisieCBox->currentText(), QString());
     QCOMPARE(itemsOf(c->SaisieCBox), (QStringList{"arbre", "barre", "abc", "arbre"}));
 }
@@ -375,7 +348,7 @@ void TestEntryBox::listAnagramsOfArbre()
 {
     type(QStringLiteral("arbre"));
     QTest::mouseClick(c->RCommand7, Qt::LeftButton);
-    QCOMPARE(m_window->resultModel().rowCount(), 5);
+    QCOMPARE(window().resultModel().rowCount(), 5);
     QCOMPARE(itemsOf(c->SaisieCBox), QStringList{"arbre"});
 }
 
@@ -412,7 +385,7 @@ void TestEntryBox::keyboardIntoList()
     // Another text than any line of the list would give.
     type(QStringLiteral("xyz"));
     leaveEntry();
-    auto *start = m_window->findChild<QWidget *>(from);
+    auto *start = window().findChild<QWidget *>(from);
     QVERIFY(start);
     start->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), start);

@@ -3,6 +3,7 @@
 #include "fixturestore.h"
 #include "ui/largelist.h"
 #include "ui/resultcopy.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QtTest>
-#include <memory>
+#include <optional>
 
 using namespace verbulon;
 
@@ -57,48 +58,42 @@ private slots:
     void largeViewPlaceUnusable();
 
 private:
-    std::unique_ptr<FrmMain> makeWindow();
+    void makeWindow();
+    FrmMain &window() const { return m_test->window(); }
     void listLettersOfArbre();
     void click(QListView *list, int row, Qt::KeyboardModifiers modifiers = {});
     ui::LargeList *openLargeView();
     QStringList selectedLines(const QListView *list) const;
 
-    std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<FrmMain> m_window;
+    std::optional<WindowTest> m_test;
     const ui::MainWindowUi *c = nullptr;
     FixtureStore m_store{QStringLiteral("lettres.txt")};
 };
 
 void TestResultLists::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
-    messagebox::setRecording(true);
-    m_window = makeWindow();
-    c = &m_window->controls();
+    m_test.emplace();
+    makeWindow();
     QGuiApplication::clipboard()->clear();
 }
 
 void TestResultLists::cleanup()
 {
-    m_window.reset();
-    messagebox::setRecording(false);
+    m_test.reset();
 }
 
-std::unique_ptr<FrmMain> TestResultLists::makeWindow()
+void TestResultLists::makeWindow()
 {
-    auto window = std::make_unique<FrmMain>(m_store.location(), QString());
-    window->show();
-    if (!QTest::qWaitForWindowActive(window.get()))
+    if (!m_test->open(m_store.location()))
         qWarning("window not active");
-    return window;
+    c = &window().controls();
 }
 
 void TestResultLists::listLettersOfArbre()
 {
     c->SaisieCBox->setEditText(QStringLiteral("arbre"));
     QTest::mouseClick(c->RCommand9, Qt::LeftButton);
-    QCOMPARE(m_window->resultModel().lines(), lettersOfArbre);
+    QCOMPARE(window().resultModel().lines(), lettersOfArbre);
 }
 
 void TestResultLists::click(QListView *list, int row, Qt::KeyboardModifiers modifiers)
@@ -121,7 +116,7 @@ QStringList TestResultLists::selectedLines(const QListView *list) const
 ui::LargeList *TestResultLists::openLargeView()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
-    auto *large = const_cast<ui::LargeList *>(m_window->largeList());
+    auto *large = const_cast<ui::LargeList *>(window().largeList());
     if (large && !QTest::qWaitForWindowExposed(large))
         qWarning("large view not exposed");
     return large;
@@ -224,19 +219,19 @@ void TestResultLists::contextMenu()
 void TestResultLists::largeViewOpensAndCloses()
 {
     c->SaisieCBox->setFocus();
-    const QRect mainPlace = m_window->geometry();
-    QVERIFY(!m_window->largeList());
+    const QRect mainPlace = window().geometry();
+    QVERIFY(!window().largeList());
     ui::LargeList *large = openLargeView();
     QVERIFY(large);
     QVERIFY(large->isVisible());
     QVERIFY(large->isWindow());
     QCOMPARE(large->windowTitle(), QStringLiteral("Liste en grand"));
     QVERIFY(c->ListeEnGrand->isChecked());
-    QCOMPARE(m_window->geometry(), mainPlace);
+    QCOMPARE(window().geometry(), mainPlace);
     // The offscreen platform activates every window it shows; a desktop keeps the keyboard in
     // the main window.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), &window());
         QCOMPARE(QApplication::focusWidget(), c->SaisieCBox);
     }
 
@@ -244,14 +239,14 @@ void TestResultLists::largeViewOpensAndCloses()
     large->resize(900, 300);
     QCOMPARE(large->size(), QSize(900, 300));
 
-    m_window->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    window().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window());
     QTest::keyClick(c->SaisieCBox, Qt::Key_F11);
     QVERIFY(!large->isVisible());
     QVERIFY(!c->ListeEnGrand->isChecked());
     c->ListeEnGrand->trigger();
     QVERIFY(large->isVisible());
-    QCOMPARE(m_window->largeList(), large);
+    QCOMPARE(window().largeList(), large);
     // Closed from its own window (Escape), the item is unticked.
     large->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), large);
@@ -259,7 +254,7 @@ void TestResultLists::largeViewOpensAndCloses()
     QVERIFY(!large->isVisible());
     QVERIFY(!c->ListeEnGrand->isChecked());
     // The keyboard is back in the main window.
-    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QTRY_COMPARE(QApplication::activeWindow(), &window());
     // And F11 there, as in the main window.
     c->ListeEnGrand->trigger();
     large->activateWindow();
@@ -267,7 +262,7 @@ void TestResultLists::largeViewOpensAndCloses()
     QTest::keyClick(large->view(), Qt::Key_F11);
     QVERIFY(!large->isVisible());
     QVERIFY(!c->ListeEnGrand->isChecked());
-    QCOMPARE(m_window->geometry(), mainPlace);
+    QCOMPARE(window().geometry(), mainPlace);
 }
 
 void TestResultLists::largeViewColumns_data()
@@ -322,13 +317,13 @@ void TestResultLists::largeViewFollowsTheList()
     QCOMPARE(large->view()->font(), c->result->font());
     const int wide = large->view()->gridSize().width();
 
-    m_window->setResultFontSize(8);
+    window().setResultFontSize(8);
     QCOMPARE(large->view()->font().pointSize(), 8);
     QVERIFY(large->view()->gridSize().width() < wide);
 
     c->SaisieCBox->setEditText(QStringLiteral("arbre"));
     QTest::mouseClick(c->RCommand7, Qt::LeftButton);
-    QCOMPARE(large->view()->model()->rowCount(), m_window->resultModel().rowCount());
+    QCOMPARE(large->view()->model()->rowCount(), window().resultModel().rowCount());
     QCOMPARE(large->view()->model()->index(3, 0).data().toString(), QStringLiteral("BARRE"));
     QCOMPARE(large->view()->font().pointSize(), 12);
 
@@ -380,10 +375,9 @@ void TestResultLists::largeViewPlaceKept()
     ui::LargeList *large = openLargeView();
     large->setGeometry(60, 70, 500, 320);
     const QRect place = large->geometry();
-    m_window.reset();
+    m_test->close();
 
-    m_window = makeWindow();
-    c = &m_window->controls();
+    makeWindow();
     large = openLargeView();
     QVERIFY(large);
     QCOMPARE(large->geometry(), place);
@@ -391,17 +385,16 @@ void TestResultLists::largeViewPlaceKept()
 
 void TestResultLists::largeViewPlaceUnusable()
 {
-    m_window.reset();
-    QSettings(m_home->filePath(QStringLiteral("zidadi.ini")), QSettings::IniFormat)
+    m_test->close();
+    QSettings(m_test->settingsFile(), QSettings::IniFormat)
         .setValue(QStringLiteral("ruvazo/grandeliste"), QStringLiteral("n'importe quoi"));
-    m_window = makeWindow();
-    c = &m_window->controls();
+    makeWindow();
     // Where a first opening puts it.
-    const QRect frame = m_window->frameGeometry();
-    const QRect client = m_window->geometry();
+    const QRect frame = window().frameGeometry();
+    const QRect client = window().geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                            frame.bottom() - client.bottom());
-    const QRect beside = ui::besideOwner(frame, margins, m_window->screen()->availableGeometry(),
+    const QRect beside = ui::besideOwner(frame, margins, window().screen()->availableGeometry(),
                                          ui::LargeList::InitialSize, ui::LargeList::MinimumWidth);
     ui::LargeList *large = openLargeView();
     QCOMPARE(large->geometry(), beside);

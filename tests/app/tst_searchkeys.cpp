@@ -5,6 +5,7 @@
 #include "ui/aboutwindow.h"
 #include "ui/helpwindow.h"
 #include "ui/searchkeys.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
+#include <optional>
 
 using namespace verbulon;
 
@@ -38,44 +39,31 @@ private slots:
     void escapeClosesHelpAndAbout();
 
 private:
-    void type(const QString &text);
+    void type(const QString &text) { m_test->type(text); }
     QWidget *widget(const QString &name) const;
+    FrmMain &window() const { return m_test->window(); }
 
-    std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<FrmMain> m_window;
+    std::optional<WindowTest> m_test;
     const ui::MainWindowUi *c = nullptr;
     FixtureStore m_store{QStringLiteral("lettres.txt")};
 };
 
 void TestSearchKeys::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
-    messagebox::setRecording(true);
-    m_window = std::make_unique<FrmMain>(m_store.location(), qEnvironmentVariable("VERBULON_BIN_DIR") +
-                                                                 QStringLiteral("/aide-verbulon.html"));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    c = &m_window->controls();
+    m_test.emplace();
+    QVERIFY(m_test->open(m_store.location(),
+                         qEnvironmentVariable("VERBULON_BIN_DIR") + QStringLiteral("/aide-verbulon.html")));
+    c = &window().controls();
 }
 
 void TestSearchKeys::cleanup()
 {
-    m_window.reset();
-    messagebox::setRecording(false);
-}
-
-void TestSearchKeys::type(const QString &text)
-{
-    c->SaisieCBox->setFocus();
-    c->SaisieCBox->lineEdit()->selectAll();
-    QTest::keyClick(c->SaisieCBox, Qt::Key_Delete);
-    QTest::keyClicks(c->SaisieCBox, text);
+    m_test.reset();
 }
 
 QWidget *TestSearchKeys::widget(const QString &name) const
 {
-    return m_window->findChild<QWidget *>(name);
+    return window().findChild<QWidget *>(name);
 }
 
 void TestSearchKeys::keyRunsItsSearch_data()
@@ -147,7 +135,7 @@ void TestSearchKeys::keyRunsItsSearch()
     QCOMPARE(QApplication::focusWidget(), start);
     QTest::keyClick(start, Qt::Key(key));
 
-    const QStringList byKey = m_window->resultModel().lines();
+    const QStringList byKey = window().resultModel().lines();
     QVERIFY(!byKey.isEmpty());
     QCOMPARE(byKey.constFirst(), firstLine);
     QVERIFY(!c->SaisieCBox->view()->isVisible());
@@ -159,7 +147,7 @@ void TestSearchKeys::keyRunsItsSearch()
 
     c->SaisieCBox->setEditText(typed);
     QTest::mouseClick(widget(button), Qt::LeftButton);
-    QCOMPARE(m_window->resultModel().lines(), byKey);
+    QCOMPARE(window().resultModel().lines(), byKey);
     QCOMPARE(c->nb_anag->text(), countText);
     QCOMPARE(c->nb_anag->isVisible(), countShown);
     QCOMPARE(messagebox::takeRecorded(), QStringList());
@@ -180,13 +168,13 @@ void TestSearchKeys::heldKeySearchesOnce()
 {
     type(QStringLiteral("arbre"));
     QTest::keyClick(c->SaisieCBox, Qt::Key_F3);
-    QCOMPARE(m_window->resultModel().line(0), QStringLiteral("ARBRE ="));
+    QCOMPARE(window().resultModel().line(0), QStringLiteral("ARBRE ="));
     c->SaisieCBox->setEditText(QStringLiteral("barre"));
     // What the keyboard sends while F3 stays down; the first press gives the same list again.
     qt_sendShortcutOverrideEvent(c->SaisieCBox, 0, Qt::Key_F3, Qt::NoModifier, QString(), true);
-    QCOMPARE(m_window->resultModel().line(0), QStringLiteral("ARBRE ="));
+    QCOMPARE(window().resultModel().line(0), QStringLiteral("ARBRE ="));
     qt_sendShortcutOverrideEvent(c->SaisieCBox, 0, Qt::Key_F3, Qt::NoModifier, QString(), false);
-    QCOMPARE(m_window->resultModel().line(0), QStringLiteral("BARRE ="));
+    QCOMPARE(window().resultModel().line(0), QStringLiteral("BARRE ="));
 }
 
 // F9 is the layout toggle: the toggle puts the focus where it does on a click.
@@ -201,7 +189,7 @@ void TestSearchKeys::layoutToggleKey()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     QCOMPARE(c->RCommand1->text(), QStringLiteral("Plus >>"));
     QCOMPARE(QApplication::focusWidget(), c->SaisieCBox);
-    QVERIFY(m_window->resultModel().lines().isEmpty());
+    QVERIFY(window().resultModel().lines().isEmpty());
 }
 
 void TestSearchKeys::entryKey_data()
@@ -264,17 +252,17 @@ void TestSearchKeys::hoverTextsNameTheKeys()
 
 void TestSearchKeys::escapeClosesHelpAndAbout()
 {
-    m_window->controls().aide->trigger();
-    auto *help = m_window->findChild<ui::HelpWindow *>();
+    window().controls().aide->trigger();
+    auto *help = window().findChild<ui::HelpWindow *>();
     QVERIFY(help);
     QTRY_COMPARE(QApplication::activeWindow(), help);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!help->isVisible());
 
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->controls().apropos->trigger();
-    auto *about = m_window->findChild<ui::Form1 *>();
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    window().controls().apropos->trigger();
+    auto *about = window().findChild<ui::Form1 *>();
     QVERIFY(about);
     QTRY_COMPARE(QApplication::activeWindow(), about);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
