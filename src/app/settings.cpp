@@ -11,12 +11,15 @@ const QString listeNomKey = QStringLiteral("listenom");
 const QString largeListKey = QStringLiteral("grandeliste");
 } // namespace
 
-Settings::Settings() : m_store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zidadi")) {}
+Settings::Settings() : m_store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zidadi"))
+{
+    m_store.beginGroup(group);
+}
 
 int Settings::readNumber(const QString &key, int fallback) const
 {
     bool ok = false;
-    const int value = m_store.value(group + u'/' + key).toString().trimmed().toInt(&ok);
+    const int value = m_store.value(key).toString().trimmed().toInt(&ok);
     return ok ? value : fallback;
 }
 
@@ -43,29 +46,29 @@ void Settings::setAsd(int theme)
 
 QString Settings::listeStore() const
 {
-    return m_store.value(group + u'/' + listeKey).toString();
+    return m_store.value(listeKey).toString();
 }
 
 QString Settings::listeNom() const
 {
-    return m_store.value(group + u'/' + listeNomKey).toString();
+    return m_store.value(listeNomKey).toString();
 }
 
 void Settings::setListe(const QString &store, const QString &name)
 {
     if (store.isEmpty()) {
-        m_store.remove(group + u'/' + listeKey);
-        m_store.remove(group + u'/' + listeNomKey);
+        m_store.remove(listeKey);
+        m_store.remove(listeNomKey);
         m_store.sync();
         return;
     }
-    m_store.setValue(group + u'/' + listeNomKey, name);
+    m_store.setValue(listeNomKey, name);
     write(listeKey, store);
 }
 
 QByteArray Settings::largeListPlace() const
 {
-    return m_store.value(group + u'/' + largeListKey).toByteArray();
+    return m_store.value(largeListKey).toByteArray();
 }
 
 void Settings::setLargeListPlace(const QByteArray &place)
@@ -75,7 +78,7 @@ void Settings::setLargeListPlace(const QByteArray &place)
 
 void Settings::write(const QString &key, const QVariant &value)
 {
-    m_store.setValue(group + u'/' + key, value);
+    m_store.setValue(key, value);
     m_store.sync();
 }
 
