@@ -124,7 +124,11 @@ void WordListMenu::run(std::function<void()> step, void (WordListMenu::*then)(),
     m_progress.start(total);
     m_format = format;
     m_thread = QThread::create(std::move(step));
-    connect(m_thread, &QThread::finished, this, then);
+    connect(m_thread, &QThread::finished, this, [this, then] {
+        m_thread->wait();
+        delete std::exchange(m_thread, nullptr);
+        (this->*then)();
+    });
     showProgress();
     m_thread->start();
 }
@@ -153,8 +157,6 @@ void WordListMenu::tick()
 
 void WordListMenu::readEnded()
 {
-    m_thread->wait();
-    delete std::exchange(m_thread, nullptr);
     if (!m_read.refusal.isEmpty()) {
         finish(refused(m_read.refusal));
         return;
@@ -185,8 +187,6 @@ void WordListMenu::readEnded()
 
 void WordListMenu::writeEnded()
 {
-    m_thread->wait();
-    delete std::exchange(m_thread, nullptr);
     if (m_progress.cancelled) {
         finish(refused(listimport::cancelledMessage));
         return;
