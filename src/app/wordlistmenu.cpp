@@ -198,12 +198,7 @@ void WordListMenu::writeEnded()
         return;
     }
     m_settings.setListe(m_storePath, name);
-    StoreLocation location = m_shipped;
-    const QFileInfo store(m_storePath);
-    location.directory = store.absolutePath();
-    location.fileName = store.fileName();
-    location.searchedDirectories = {};
-    use({location, name}, qint64(m_read.list.words.size()));
+    use(listinforce::resolve(m_shipped, {m_storePath, name}), qint64(m_read.list.words.size()));
     finish(line() + QStringLiteral(".\n") + listimport::summary(m_read.list));
 }
 
