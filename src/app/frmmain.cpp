@@ -187,12 +187,13 @@ void FrmMain::FrmMain_Shown()
 void FrmMain::windowSystemEvent(const QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) && windowFrame() != m_fittedFrame &&
-        !isImposedState(windowState()))
-        fitToFrame();
-    // A size the window did not choose (a border dragged under Wayland) gives way to its own.
-    else if (type == QEvent::Resize && size() != minimumSize() && !isImposedState(windowState()))
-        fitToFrame();
+    if (!isImposedState(windowState())) {
+        const bool frameChanged = (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) &&
+                                  windowFrame() != m_fittedFrame;
+        // A size the window did not choose (a border dragged under Wayland) gives way to its own.
+        if (frameChanged || (type == QEvent::Resize && size() != minimumSize()))
+            fitToFrame();
+    }
     // A failure of the first query is told over the window: the expose paints it once this
     // returns, the message box comes after.
     if (type == QEvent::Expose && windowHandle()->isExposed() && !m_firstQueryFailure.isEmpty())
