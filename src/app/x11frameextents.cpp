@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
@@ -24,11 +25,19 @@ struct Freed
 };
 template <typename Reply> using Owned = std::unique_ptr<Reply, Freed>;
 
+// The frame is read at each move and resize of the window: an atom, which stands for the run once
+// the server has it, is asked for once.
 xcb_atom_t atomNamed(xcb_connection_t *connection, const QByteArray &name)
 {
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (const auto found = known.constFind(name); found != known.constEnd())
+        return *found;
     const Owned<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 1, quint16(name.size()), name.constData()), nullptr));
-    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return XCB_ATOM_NONE;
+    known.insert(name, atom->atom);
+    return atom->atom;
 }
 
 // The value of a window's property, empty when it has none of that type.
