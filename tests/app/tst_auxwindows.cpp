@@ -5,18 +5,18 @@
 #include "ui/helpwindow.h"
 #include "ui/picturebox.h"
 #include "urlrecorder.h"
+#include "windowtest.h"
 
 #include <verbulon/config.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <memory>
+#include <optional>
 
 using namespace verbulon;
 
@@ -43,21 +43,19 @@ private:
     static void triggers();
     static void openHelp(FrmMain &window, const QString &trigger);
 
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::optional<WindowTest> m_test;
     std::unique_ptr<FixtureStore> m_store;
 };
 
 void TestAuxWindows::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
-    messagebox::setRecording(true);
+    m_test.emplace();
     m_store = std::make_unique<FixtureStore>();
 }
 
 void TestAuxWindows::cleanup()
 {
-    messagebox::setRecording(false);
+    m_test.reset();
 }
 
 std::unique_ptr<FrmMain> TestAuxWindows::makeWindow()

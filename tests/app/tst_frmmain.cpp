@@ -4,6 +4,7 @@
 #include "app/themes.h"
 #include "fixturestore.h"
 #include "ui/picturebox.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using namespace verbulon;
 
@@ -115,20 +117,18 @@ private:
     std::unique_ptr<FrmMain> makeWindow(StoreLocation location = {});
     QSettings stored() const;
 
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::optional<WindowTest> m_test;
     FixtureStore m_store;
 };
 
 void TestFrmMain::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
-    messagebox::setRecording(true);
+    m_test.emplace();
 }
 
 void TestFrmMain::cleanup()
 {
-    messagebox::setRecording(false);
+    m_test.reset();
 }
 
 std::unique_ptr<FrmMain> TestFrmMain::makeWindow(StoreLocation location)
@@ -142,7 +142,7 @@ std::unique_ptr<FrmMain> TestFrmMain::makeWindow(StoreLocation location)
 
 QSettings TestFrmMain::stored() const
 {
-    return QSettings(m_home->filePath(QStringLiteral("zidadi.ini")), QSettings::IniFormat);
+    return QSettings(m_test->settingsFile(), QSettings::IniFormat);
 }
 
 void TestFrmMain::conjugatedFormsAtStart_data()

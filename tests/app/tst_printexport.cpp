@@ -7,6 +7,7 @@
 #include "results/export.h"
 #include "results/printlayout.h"
 #include "testfiles.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace verbulon;
@@ -134,7 +136,7 @@ private:
     void print(const QString &trigger);
     void exportList();
 
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::optional<WindowTest> m_test;
     std::unique_ptr<QTemporaryDir> m_out;
     std::unique_ptr<FrmMain> m_window;
     FixtureStore m_store;
@@ -148,10 +150,8 @@ void TestPrintExport::initTestCase()
 
 void TestPrintExport::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
+    m_test.emplace();
     m_out = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
-    messagebox::setRecording(true);
     printer::setPdfOutput(m_out->filePath(QStringLiteral("job.pdf")));
     m_window = std::make_unique<FrmMain>(m_store.location(), QString());
     m_window->show();
@@ -163,7 +163,7 @@ void TestPrintExport::cleanup()
     m_window.reset();
     printer::setPdfOutput({});
     SaveFileDialog::setNextFileName({});
-    messagebox::setRecording(false);
+    m_test.reset();
 }
 
 void TestPrintExport::fill(const QStringList &lines)

@@ -8,6 +8,7 @@
 #include "store/listimport.h"
 #include "testfiles.h"
 #include "ui/aboutwindow.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using namespace verbulon;
 
@@ -54,7 +56,7 @@ private:
     QSettings stored() const;
     QStringList ownStores() const;
 
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::optional<WindowTest> m_test;
     std::unique_ptr<QTemporaryDir> m_lists;
     FixtureStore m_shipped;
 };
@@ -67,16 +69,14 @@ void TestWordListMenu::initTestCase()
 
 void TestWordListMenu::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
+    m_test.emplace();
     m_lists = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home->path());
     QDir(listimport::ownListsDirectory()).removeRecursively();
-    messagebox::setRecording(true);
 }
 
 void TestWordListMenu::cleanup()
 {
-    messagebox::setRecording(false);
+    m_test.reset();
     QDir(listimport::ownListsDirectory()).removeRecursively();
 }
 
@@ -105,7 +105,7 @@ QString TestWordListMenu::verify(FrmMain &window, const QString &word)
 
 QSettings TestWordListMenu::stored() const
 {
-    return QSettings(m_home->filePath(QStringLiteral("zidadi.ini")), QSettings::IniFormat);
+    return QSettings(m_test->settingsFile(), QSettings::IniFormat);
 }
 
 QStringList TestWordListMenu::ownStores() const

@@ -10,7 +10,7 @@ class QWidget;
 
 // What a test of the main window stands on, made in init() and dropped in cleanup(): the
 // settings in a temporary folder of the test's own, the message boxes recorded instead of shown,
-// and the window, which goes before the message boxes show again.
+// and the window once opened, which goes before the message boxes show again.
 class WindowTest
 {
 public:
