@@ -25,10 +25,10 @@ class HelpWindow;
 class LargeList;
 } // namespace ui
 
-// The main window: it owns the controls, the result list and the settings, implements the
-// search surface with its widgets, and wires every player action to its handler.
 class WordListMenu;
 
+// The main window: it owns the controls, the result list and the settings, implements the
+// search surface with its widgets, and wires every player action to its handler.
 class FrmMain : public QWidget, public SearchSurface
 {
     Q_OBJECT
