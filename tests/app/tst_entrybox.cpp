@@ -14,18 +14,6 @@
 
 using namespace verbulon;
 
-namespace {
-
-QStringList itemsOf(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
-} // namespace
-
 class TestEntryBox : public QObject
 {
     Q_OBJECT

@@ -280,12 +280,8 @@ void TestFrmMain::startUpState()
     QStringList lengths;
     for (int i = 2; i <= 15; ++i)
         lengths << QString::number(i);
-    for (const QComboBox *combo : {c.Combo1, c.Combo2}) {
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        QCOMPARE(items, lengths);
-    }
+    for (const QComboBox *combo : {c.Combo1, c.Combo2})
+        QCOMPARE(itemsOf(combo), lengths);
     QCOMPARE(c.Combo1->currentText(), QStringLiteral("2"));
     QCOMPARE(c.Combo2->currentText(), QStringLiteral("15"));
     QVERIFY(frm->windowFlags() & Qt::WindowStaysOnTopHint);

@@ -494,10 +494,8 @@ void TestPrintExport::saveDialogOffersTypesAndLastFile()
     // The labels as the player reads them; the first type matches every name.
     auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     QVERIFY(types);
-    QStringList labels;
-    for (int i = 0; i < types->count(); ++i)
-        labels << types->itemText(i);
-    QCOMPARE(labels, (QStringList{"Tous les fichiers (*.*)", "Texte seulement(*.txt)", "Texte mis en forme (*.rtf)"}));
+    QCOMPARE(itemsOf(types),
+             (QStringList{"Tous les fichiers (*.*)", "Texte seulement(*.txt)", "Texte mis en forme (*.rtf)"}));
     QCOMPARE(dialog->nameFilters(),
              (QStringList{"Tous les fichiers (*)", "Texte seulement(*.txt)", "Texte mis en forme (*.rtf)"}));
     QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Texte seulement(*.txt)"));

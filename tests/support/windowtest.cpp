@@ -43,6 +43,14 @@ void WindowTest::type(const QString &text) const
     typeAtCursor(entry, text);
 }
 
+QStringList itemsOf(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
 void typeAtCursor(QWidget *target, const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {

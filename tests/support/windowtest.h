@@ -2,10 +2,11 @@
 
 #include "app/frmmain.h"
 
-#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
+class QComboBox;
 class QWidget;
 
 // What a test of the main window stands on, made in init() and dropped in cleanup(): the
@@ -36,6 +37,9 @@ private:
     QTemporaryDir m_home;
     std::unique_ptr<verbulon::FrmMain> m_window;
 };
+
+// The texts of a drop-down list's items, in order.
+QStringList itemsOf(const QComboBox *combo);
 
 // Types where the cursor stands. QTest::keyClick knows only ASCII keys: any other character
 // comes as the text of a key press, a surrogate pair as one.
