@@ -1,11 +1,11 @@
 #include "store/likepattern.h"
 
+#include "store/asciitext.h"
+
 #include <QChar>
 #include <QList>
 #include <QStringView>
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace verbulon {
 
@@ -17,22 +17,6 @@ char32_t foldCase(char32_t c)
 }
 
 namespace {
-
-bool isAscii(std::string_view text)
-{
-    // Eight bytes at a time, then the rest one by one: the words are short, and a loop that the
-    // compiler widens for long texts costs more than it saves on them.
-    std::uint64_t any = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, text.data() + i, 8);
-        any |= eight;
-    }
-    for (; i < text.size(); ++i)
-        any |= static_cast<unsigned char>(text[i]);
-    return (any & 0x8080808080808080u) == 0;
-}
 
 // An ASCII word, folded as it is read: no copy.
 struct AsciiFolded
