@@ -9,14 +9,13 @@
 
 namespace verbulon {
 
-char32_t foldCase(char32_t c)
-{
-    if (c < 128)
-        return (c >= 'a' && c <= 'z') ? c - ('a' - 'A') : c;
-    return QChar::toUpper(c);
-}
-
 namespace {
+
+// The case fold of an ASCII character: a to z in capitals, the others as they are.
+constexpr char32_t foldAsciiCase(char32_t c)
+{
+    return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+}
 
 // An ASCII word, folded as it is read: no copy.
 struct AsciiFolded
@@ -24,11 +23,7 @@ struct AsciiFolded
     std::string_view bytes;
 
     std::size_t size() const { return bytes.size(); }
-    char32_t operator[](std::size_t i) const
-    {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
-    }
+    char32_t operator[](std::size_t i) const { return foldAsciiCase(static_cast<unsigned char>(bytes[i])); }
 };
 
 // Folded code points, already decoded.
@@ -50,6 +45,11 @@ template <typename Folded> bool holdsAt(const Folded &word, std::size_t at, cons
 }
 
 } // namespace
+
+char32_t foldCase(char32_t c)
+{
+    return c < 128 ? foldAsciiCase(c) : QChar::toUpper(c);
+}
 
 void foldInto(std::string_view utf8, std::u32string &out)
 {
