@@ -64,7 +64,7 @@ void foldInto(std::string_view utf8, std::u32string &out)
         out.push_back(foldCase(c));
 }
 
-bool LikePattern::Element::matches(char32_t c) const
+bool LikePattern::Element::matchesByKind(char32_t c) const
 {
     switch (kind) {
     case Kind::Char:
@@ -196,7 +196,7 @@ template <typename Folded> bool LikePattern::matchesFolded(const Folded &word) c
         // Stops at the last occurrence it needs: most words hold the letter early.
         std::size_t found = 0;
         for (std::size_t i = 0; i < size && found < m_count; ++i)
-            found += m_counted.kind == Element::Kind::Char ? word[i] == m_counted.ch : m_counted.matches(word[i]);
+            found += m_counted.matches(word[i]);
         return found >= m_count;
     }
     case Shape::General:
