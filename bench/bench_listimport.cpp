@@ -43,15 +43,12 @@ QString listPath;
 QTemporaryDir *work = nullptr;
 StoreLocation indexedStore;
 
-// The window's path, on a worker thread as the window runs it.
-void windowBuild(const QString &store, BuildProgress &progress)
+// The window's path: the list file read in the encoding it is in, then written.
+void buildList(const QString &store, BuildProgress &progress)
 {
-    std::thread worker([&] {
-        const listimport::ReadOutcome read = listimport::readListFile(listPath, progress);
-        if (read.refusal.isEmpty())
-            writeStore(read.list.words, store, config::databasePassword, &progress);
-    });
-    worker.join();
+    const listimport::ReadOutcome read = listimport::readListFile(listPath, progress);
+    if (read.refusal.isEmpty())
+        writeStore(read.list.words, store, config::databasePassword, &progress);
 }
 
 void BM_WindowBuild(benchmark::State &state)
@@ -59,7 +56,9 @@ void BM_WindowBuild(benchmark::State &state)
     const QString store = work->filePath(QStringLiteral("liste-fenetre.db"));
     for (auto _ : state) {
         BuildProgress progress;
-        windowBuild(store, progress);
+        // On a worker thread, as the window runs it.
+        std::thread worker([&] { buildList(store, progress); });
+        worker.join();
         if (progress.done != progress.total || progress.total == 0)
             state.SkipWithError("the build did not write every word");
     }
@@ -102,8 +101,7 @@ void BM_SearchDuringBuild(benchmark::State &state)
         const QString store = work->filePath(QStringLiteral("liste-pendant.db"));
         while (!done) {
             BuildProgress progress;
-            const listimport::ReadOutcome read = listimport::readListFile(listPath, progress);
-            writeStore(read.list.words, store, config::databasePassword, &progress);
+            buildList(store, progress);
         }
     });
     // Once the first build is well under way.

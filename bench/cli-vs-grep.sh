@@ -48,11 +48,10 @@ echo "CLI : $cli"
 above=()
 printf '%-30s %9s %9s %7s %9s %7s\n' recherche "CLI ms" "grep ms" CLI/grep "plancher" CLI/pl.
 for pair in "${pairs[@]}"; do
-    IFS='|' read -r name arguments pipeline tables <<<"$pair"
-    # The pipeline's own "|" were split off with the fields: put the middle fields back.
-    fields=$(awk -F'|' '{print NF}' <<<"$pair")
-    pipeline=$(cut -d'|' -f3-$((fields - 1)) <<<"$pair")
-    tables=$(cut -d'|' -f"$fields" <<<"$pair")
+    # The first two fields and the last are cut off; the pipeline between them keeps its own "|".
+    name=${pair%%|*} rest=${pair#*|}
+    arguments=${rest%%|*} rest=${rest#*|}
+    pipeline=${rest%|*} tables=${rest##*|}
     hyperfine --warmup 3 --runs "$runs" --style none --export-json "$work/r.json" \
         "$cli --base $store $arguments >/dev/null 2>&1" "$pipeline >/dev/null" "$floor $tables >/dev/null" \
         >/dev/null 2>&1

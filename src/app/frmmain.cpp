@@ -604,16 +604,6 @@ void FrmMain::addHidden(const QString &line)
     m_hidden.add(line);
 }
 
-int FrmMain::hiddenCount() const
-{
-    return m_hidden.count();
-}
-
-QString FrmMain::hiddenLine(int index) const
-{
-    return m_hidden.line(index);
-}
-
 QStringList FrmMain::hiddenLines() const
 {
     return m_hidden.lines();

@@ -70,8 +70,6 @@ public:
     void setResultFontSize(int points) override;
     void clearHidden() override;
     void addHidden(const QString &line) override;
-    int hiddenCount() const override;
-    QString hiddenLine(int index) const override;
     QStringList hiddenLines() const override;
     void showBusy(bool paintNow) override;
     void hideBusy() override;

@@ -48,8 +48,6 @@ public:
     void setResultFontSize(int) override {}
     void clearHidden() override { m_hidden.clear(); }
     void addHidden(const QString &line) override { m_hidden.add(line); }
-    int hiddenCount() const override { return m_hidden.count(); }
-    QString hiddenLine(int index) const override { return m_hidden.line(index); }
     QStringList hiddenLines() const override { return m_hidden.lines(); }
     void showBusy(bool) override {}
     void hideBusy() override {}

@@ -117,12 +117,12 @@ int outputFailed(QTextStream &err)
 // is told, and the shipped one read instead.
 listinforce::InForce storeInForce(const QString &storePath, QTextStream &err)
 {
-    const StoreLocation shipped = locateStore(QCoreApplication::applicationDirPath(),
-                                              QString::fromLatin1(config::storeFileName), config::databasePassword);
     if (!storePath.isEmpty()) {
         const QFileInfo store(storePath);
         return {StoreLocation{store.absolutePath(), store.fileName(), config::databasePassword, {}}, store.fileName()};
     }
+    const StoreLocation shipped = locateStore(QCoreApplication::applicationDirPath(),
+                                              QString::fromLatin1(config::storeFileName), config::databasePassword);
     const Settings settings;
     listinforce::InForce list = listinforce::resolve(shipped, {settings.listeStore(), settings.listeNom()});
     if (!list.missing.isEmpty())

@@ -20,8 +20,8 @@ using MakeApplication = QCoreApplication *(*)(int &argc, char **argv);
 inline constexpr const char *makeApplicationSymbol = "verbulon_pdf_application";
 
 // Prints the lines into the PDF file with the pages of the window's printing; the empty-list
-// notice or the failure goes to err. Returns 0, or 3 (and leaves no file) when the PDF could not
-// be written.
+// notice or the failure goes to err. Returns 0, 1 for an empty list, or 3 (and leaves no file)
+// when the PDF could not be written.
 using PrintLines = int (*)(const QString &path, const QStringList &lines, QTextStream &err);
 inline constexpr const char *printLinesSymbol = "verbulon_pdf_print";
 

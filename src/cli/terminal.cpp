@@ -88,10 +88,8 @@ QByteArray printableLines(const QStringList &lines)
     const qsizetype parts = inparts::count(lines.size(), 16384);
     if (parts == 1)
         return printablePart(lines.cbegin(), lines.cend());
-    std::vector<QByteArray> encoded(static_cast<std::size_t>(parts));
-    inparts::run(parts, [&](qsizetype part) {
-        encoded[std::size_t(part)] = printablePart(lines.cbegin() + inparts::begin(part, parts, lines.size()),
-                                                   lines.cbegin() + inparts::begin(part + 1, parts, lines.size()));
+    const std::vector<QByteArray> encoded = inparts::map(parts, lines.size(), [&](qsizetype first, qsizetype last) {
+        return printablePart(lines.cbegin() + first, lines.cbegin() + last);
     });
     qsizetype size = 0;
     for (const QByteArray &part : encoded)

@@ -24,15 +24,15 @@ bool isPlainCapitals(const QString &line)
 // and the merges of one round, which touch separate stretches of the list, run at once.
 template <typename Less> void mergeRuns(QStringList &lines, Less less, bool anyThread)
 {
-    const qsizetype scanParts = anyThread ? inparts::count(lines.size(), 8192) : 1;
-    std::vector<std::vector<qsizetype>> partStarts(static_cast<std::size_t>(scanParts));
-    inparts::run(scanParts, [&](qsizetype part) {
-        const QStringList &read = lines;
-        for (qsizetype i = std::max<qsizetype>(inparts::begin(part, scanParts, read.size()), 1);
-             i < inparts::begin(part + 1, scanParts, read.size()); ++i)
-            if (less(read.at(i), read.at(i - 1)))
-                partStarts[std::size_t(part)].push_back(i);
-    });
+    const qsizetype mostParts = anyThread ? inparts::count(lines.size(), 8192) : 1;
+    const std::vector<std::vector<qsizetype>> partStarts =
+        inparts::map(mostParts, lines.size(), [&](qsizetype first, qsizetype last) {
+            std::vector<qsizetype> found;
+            for (qsizetype i = std::max<qsizetype>(first, 1); i < last; ++i)
+                if (less(lines.at(i), lines.at(i - 1)))
+                    found.push_back(i);
+            return found;
+        });
     std::vector<qsizetype> starts{0};
     for (const std::vector<qsizetype> &part : partStarts)
         starts.insert(starts.end(), part.begin(), part.end());
@@ -41,7 +41,7 @@ template <typename Less> void mergeRuns(QStringList &lines, Less less, bool anyT
     // Neighbouring runs merged pairwise, so that every line takes part in log(runs) merges.
     while (starts.size() > 2) {
         const qsizetype merges = qsizetype(starts.size() - 1) / 2;
-        const qsizetype parts = anyThread ? std::min(merges, inparts::count(lines.size(), 8192)) : 1;
+        const qsizetype parts = std::min(merges, mostParts);
         inparts::run(parts, [&](qsizetype part) {
             for (std::size_t i = 2 * std::size_t(part); i + 2 < starts.size(); i += 2 * std::size_t(parts))
                 std::inplace_merge(data + starts[i], data + starts[i + 1], data + starts[i + 2], less);
@@ -59,13 +59,10 @@ template <typename Less> void mergeRuns(QStringList &lines, Less less, bool anyT
 // Whether every line is of plain capitals, the parts of a long list looked at at once.
 bool allPlainCapitals(const QStringList &lines)
 {
-    const qsizetype parts = inparts::count(lines.size(), 8192);
-    std::vector<char> plain(static_cast<std::size_t>(parts));
-    inparts::run(parts, [&](qsizetype part) {
-        plain[std::size_t(part)] =
-            std::all_of(lines.cbegin() + inparts::begin(part, parts, lines.size()),
-                        lines.cbegin() + inparts::begin(part + 1, parts, lines.size()), isPlainCapitals);
-    });
+    const std::vector<char> plain =
+        inparts::map(inparts::count(lines.size(), 8192), lines.size(), [&](qsizetype first, qsizetype last) {
+            return char(std::all_of(lines.cbegin() + first, lines.cbegin() + last, isPlainCapitals));
+        });
     return std::all_of(plain.begin(), plain.end(), [](char part) { return part != 0; });
 }
 

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <type_traits>
+#include <vector>
 
 namespace verbulon {
 
@@ -22,6 +24,20 @@ constexpr qsizetype begin(qsizetype part, qsizetype parts, qsizetype items)
 // Runs work(part) for every part from 0 to parts − 1 and returns once all have ended. The calling
 // thread takes part 0, and any part whose thread cannot be started.
 void run(qsizetype parts, const std::function<void(qsizetype part)> &work);
+
+// Cuts items into parts, runs work(first, last) on the items of each at once, and returns what
+// each part gave, in the parts' order.
+template <typename Work> auto map(qsizetype parts, qsizetype items, Work work)
+{
+    using Result = decltype(work(qsizetype(), qsizetype()));
+    // std::vector<bool> packs its items into shared words, which the threads would all write.
+    static_assert(!std::is_same_v<Result, bool>, "a part gives a char, not a bool");
+    std::vector<Result> results(static_cast<std::size_t>(parts));
+    run(parts, [&](qsizetype part) {
+        results[std::size_t(part)] = work(begin(part, parts, items), begin(part + 1, parts, items));
+    });
+    return results;
+}
 
 } // namespace inparts
 

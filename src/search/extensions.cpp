@@ -62,13 +62,10 @@ Listing extensions::listing(const QString &prepared, const QStringList &sortedWo
 {
     // A short entry gives tens of thousands of lines: parts of the words are walked at once,
     // and their sections joined in the words' order.
-    const qsizetype parts = inparts::count(sortedWords.size(), 8192);
-    std::vector<Sections> sections(static_cast<std::size_t>(parts));
-    inparts::run(parts, [&](qsizetype part) {
-        sections[std::size_t(part)] =
-            sectionsOf(prepared, sortedWords.cbegin() + inparts::begin(part, parts, sortedWords.size()),
-                       sortedWords.cbegin() + inparts::begin(part + 1, parts, sortedWords.size()));
-    });
+    std::vector<Sections> sections = inparts::map(
+        inparts::count(sortedWords.size(), 8192), sortedWords.size(), [&](qsizetype first, qsizetype last) {
+            return sectionsOf(prepared, sortedWords.cbegin() + first, sortedWords.cbegin() + last);
+        });
     qsizetype size = 7, listed = 0;
     for (const Sections &part : sections) {
         size += part.behind.size() + part.front.size() + part.inside.size();

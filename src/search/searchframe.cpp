@@ -12,15 +12,6 @@ namespace {
 
 constexpr int resultFontSize = 12;
 
-void collectInto(SearchSurface &surface, BaseMots &base, const QString &statement,
-                 const std::function<QString(const QString &word)> &lineOf)
-{
-    LecteurMots reader = base.execute(statement);
-    while (reader.advance())
-        surface.addHidden(lineOf ? lineOf(reader.word()) : reader.word());
-    reader.close();
-}
-
 } // namespace
 
 void startSearch(SearchSurface &surface, bool paintBusyNow)
@@ -43,7 +34,10 @@ std::optional<QString> beginSearch(SearchSurface &surface, qsizetype minimum)
 
 QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QString &statement)
 {
-    collectInto(surface, base, statement, {});
+    LecteurMots reader = base.execute(statement);
+    while (reader.advance())
+        surface.addHidden(reader.word());
+    reader.close();
     return surface.hiddenLines();
 }
 

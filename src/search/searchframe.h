@@ -35,8 +35,7 @@ void startSearch(SearchSurface &surface, bool paintBusyNow);
 std::optional<QString> beginSearch(SearchSurface &surface, qsizetype minimum);
 // Runs the statement on the open store; returns the hidden list's words, sorted.
 QStringList collectSorted(SearchSurface &surface, BaseMots &base, const QString &statement);
-// Opens the word store once, runs the statements on it one after the other, each reader read to
-// its end and closed before the next, and closes it; every row's word, or the line that lineOf
+// Reads the statements' words as readWords() does; every row's word, or the line that lineOf
 // makes of it, goes into the hidden list. Returns the hidden list's lines, sorted.
 QStringList collectSorted(SearchSurface &surface, const QStringList &statements,
                           const std::function<QString(const QString &word)> &lineOf = {});

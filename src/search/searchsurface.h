@@ -40,11 +40,9 @@ public:
     virtual int resultCount() const = 0;
     virtual void setResultFontSize(int points) = 0;
 
-    // The hidden list that keeps the collected words sorted. hiddenLine(hiddenCount()) is "".
+    // The hidden list that keeps the collected words sorted.
     virtual void clearHidden() = 0;
     virtual void addHidden(const QString &line) = 0;
-    virtual int hiddenCount() const = 0;
-    virtual QString hiddenLine(int index) const = 0;
     // Every line of the hidden list, in its order.
     virtual QStringList hiddenLines() const = 0;
 

@@ -227,37 +227,37 @@ void TestSubanagrams::countKeptAcrossTidying_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("writes");
     QTest::addColumn<QString>("heading");
 
     // Rewriting the entry refills the count box; the player's count comes back while it fits.
     QTest::newRow("leading blank") << " arbre"
-                                   << "3"
-                                   << "   3 lettres :";
+                                   << "3" << QStringList{"arbre"} << "   3 lettres :";
     QTest::newRow("trailing blank") << "arbre "
-                                    << "3"
-                                    << "   3 lettres :";
+                                    << "3" << QStringList{"arbre"} << "   3 lettres :";
     QTest::newRow("apostrophe") << "l'arbre"
-                                << "3"
-                                << "   3 lettres :";
+                                << "3" << QStringList{"l arbre"} << "   3 lettres :";
     QTest::newRow("accented letters") << "àrbrè"
-                                      << "3"
-                                      << "   3 lettres :";
+                                      << "3" << QStringList{"ARBRE"} << "   3 lettres :";
     QTest::newRow("the count no longer fits: the largest that does") << "arbre "
-                                                                     << "5"
-                                                                     << "   4 lettres :";
+                                                                     << "5" << QStringList{"arbre"} << "   4 lettres :";
 }
 
 void TestSubanagrams::countKeptAcrossTidying()
 {
     QFETCH(QString, entry);
     QFETCH(QString, count);
+    QFETCH(QStringList, writes);
     QFETCH(QString, heading);
     CountingSurface surface(m_store->location());
     surface.entry = entry;
     surface.letterCount = count;
     lettres(surface);
 
+    QCOMPARE(surface.entryWrites, writes);
     QCOMPARE(surface.result.value(0), heading);
+    // ARE, BAR, RAB of three letters; ABER, ERRA, RARE of four.
+    QCOMPARE(surface.countText, QStringLiteral("3 mot(s)"));
     QVERIFY(surface.messages.isEmpty());
 }
 

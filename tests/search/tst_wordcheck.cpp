@@ -155,6 +155,8 @@ void TestWordCheck::countLabel()
     // Hidden, not emptied: the text is the earlier search's until the next search sets its own.
     QCOMPARE(surface.countText, QStringLiteral("1279 mot(s)"));
     QCOMPARE(surface.storeFailures.size(), storeThere ? 0 : 1);
+    if (!storeThere)
+        QVERIFY(surface.storeFailures.first().contains(QStringLiteral("introuvable")));
 }
 
 QTEST_GUILESS_MAIN(TestWordCheck)

@@ -43,8 +43,6 @@ public:
     void setResultFontSize(int points) override { fontSize = points; }
     void clearHidden() override { hidden.clear(); }
     void addHidden(const QString &line) override;
-    int hiddenCount() const override { return int(hidden.size()); }
-    QString hiddenLine(int index) const override { return hidden.value(index); }
     QStringList hiddenLines() const override { return hidden; }
     void showBusy(bool paintNow) override;
     void hideBusy() override { busy = false; }
