@@ -41,8 +41,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *dialog = qobject_cast<QDialog *>(watched);
-        if (event->type() == QEvent::Show && dialog && dialog->isWindow())
+        // Every event of the program passes here: the cheap test first.
+        if (event->type() != QEvent::Show)
+            return false;
+        if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow())
             // After the dialog's own sizing, which a message box does as it shows.
             QTimer::singleShot(0, dialog, [dialog] { widenToTitle(*dialog); });
         return false;
