@@ -1,6 +1,7 @@
 #include "ui/titlebar.h"
 
 #include "ui/eventtap.h"
+#include "ui/qttitlebar.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -15,14 +16,12 @@ namespace verbulon::ui {
 
 namespace {
 
-// Qt's own bar is 30 pixels high, its buttons 18 pixels square, 5 apart and 8 from the right
-// edge, its title 14 pixels high.
-constexpr int barHeight = 30;
-constexpr int buttonSize = 18;
-constexpr int buttonGap = 5;
-constexpr int rightMargin = 8;
+// Measured as Qt's own bar is.
+using qtTitleBar::buttonGap;
+using qtTitleBar::buttonSize;
+using qtTitleBar::rightMargin;
+constexpr int barHeight = qtTitleBar::height;
 constexpr int iconSize = 22;
-constexpr int titlePixels = 14;
 
 const QString clientAreaName = QStringLiteral("clientArea");
 
@@ -109,9 +108,7 @@ protected:
             icon.paint(&painter, QRect(buttonGap, (barHeight - iconSize) / 2, iconSize, iconSize));
             titleLeft += iconSize + buttonGap;
         }
-        QFont font = painter.font();
-        font.setPixelSize(titlePixels);
-        painter.setFont(font);
+        painter.setFont(qtTitleBar::titleFont(painter.font()));
         painter.setPen(barText(m_window));
         // Centred over the whole width, as the desktop's frames do, and cut short of the icon and
         // the buttons.
@@ -163,8 +160,7 @@ private:
 
 bool ownTitleBars()
 {
-    return QGuiApplication::platformName().startsWith(u"wayland") &&
-           qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION");
+    return onWayland() && qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION");
 }
 
 void giveOwnTitleBar(QWidget &window)
