@@ -81,11 +81,11 @@ private:
     Action m_action;
 };
 
-// Spans the top of the window, over the client area, and keeps it below itself.
+// Spans the top of the window, over the client area if it has one, and keeps that below itself.
 class TitleBar : public QWidget
 {
 public:
-    TitleBar(QWidget &window, bool minimisable) : QWidget(&window), m_window(window)
+    TitleBar(QWidget &window, QWidget *client, bool minimisable) : QWidget(&window), m_window(window), m_client(client)
     {
         setObjectName(QStringLiteral("titleBar"));
         setAccessibleName(QStringLiteral("Barre de titre"));
@@ -135,8 +135,8 @@ private:
             const int top = (barHeight - buttonSize) / 2;
             m_close->move(width() - rightMargin - buttonSize, top);
             m_minimise->move(m_close->x() - buttonGap - buttonSize, top);
-            if (auto *client = m_window.findChild<QWidget *>(clientAreaName, Qt::FindDirectChildrenOnly))
-                client->setGeometry(0, barHeight, m_window.width(), std::max(m_window.height() - barHeight, 0));
+            if (m_client)
+                m_client->setGeometry(0, barHeight, m_window.width(), std::max(m_window.height() - barHeight, 0));
             break;
         }
         case QEvent::WindowTitleChange:
@@ -152,6 +152,7 @@ private:
     }
 
     QWidget &m_window;
+    QWidget *m_client;
     QAbstractButton *m_minimise;
     QAbstractButton *m_close;
 };
@@ -177,10 +178,11 @@ void giveOwnTitleBar(QWidget &window)
                                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                            Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
     window.setWindowFlags((flags & ~frameHints) | Qt::FramelessWindowHint);
+    QWidget *client = nullptr;
     if (window.layout()) {
         window.setContentsMargins(window.contentsMargins() + QMargins(0, barHeight, 0, 0));
     } else {
-        auto *client = new QWidget(&window);
+        client = new QWidget(&window);
         client->setObjectName(clientAreaName);
         // In their stacking order, which moving them one by one keeps.
         const QObjectList children = window.children();
@@ -190,7 +192,7 @@ void giveOwnTitleBar(QWidget &window)
         if (window.minimumSize() == window.maximumSize())
             window.setFixedSize(window.size().grownBy(QMargins(0, barHeight, 0, 0)));
     }
-    new TitleBar(window, minimisable);
+    new TitleBar(window, client, minimisable);
 }
 
 QWidget &clientArea(QWidget &window)
