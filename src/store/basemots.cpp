@@ -1,5 +1,6 @@
 #include "store/basemots.h"
 
+#include "store/asciitext.h"
 #include "store/cipher.h"
 #include "store/connectioncache.h"
 #include "store/indexengine.h"
@@ -13,8 +14,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace verbulon {
 
@@ -282,11 +281,9 @@ QString LecteurMots::column(int index) const
     if (!text)
         throw StoreError(StoreError::Kind::DamagedFile,
                          QStringLiteral("Le fichier de mots contient une ligne sans mot."));
-    // The words are nearly all ASCII, which widens to UTF-16 faster than UTF-8 decodes.
-    const bool ascii =
-        std::all_of(text->begin(), text->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii ? QString::fromLatin1(text->data(), qsizetype(text->size()))
-                 : QString::fromUtf8(text->data(), qsizetype(text->size()));
+    // ASCII widens to UTF-16 faster than UTF-8 decodes.
+    return isAscii(*text) ? QString::fromLatin1(text->data(), qsizetype(text->size()))
+                          : QString::fromUtf8(text->data(), qsizetype(text->size()));
 }
 
 std::optional<std::string_view> LecteurMots::utf8(int index) const

@@ -1,4 +1,4 @@
-#include "letterfold.h"
+#include "store/letterfold.h"
 
 namespace verbulon::letterfold {
 

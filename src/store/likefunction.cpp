@@ -18,13 +18,12 @@ void deletePattern(void *pattern)
 
 // "X LIKE Y" calls like(Y, X): the pattern comes first. The compiled pattern is kept as the
 // statement's auxiliary data, so each statement compiles its pattern once. A NULL value has no
-// text, so its null pointer stands for the type check.
+// text, so the word's lack of data stands for its type check.
 void like(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    const auto *word = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
-    if (!word)
+    const std::string_view text = valueText(argv[1]);
+    if (!text.data())
         return; // NULL, as SQL wants
-    const std::string_view text(word, std::size_t(sqlite3_value_bytes(argv[1])));
     if (auto *pattern = static_cast<LikePattern *>(sqlite3_get_auxdata(context, 0))) {
         sqlite3_result_int(context, pattern->matches(text));
         return;

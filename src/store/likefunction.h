@@ -6,7 +6,8 @@
 
 namespace verbulon {
 
-// A value's text as UTF-8, as SQLite converts it; empty for NULL.
+// A value's text as UTF-8, as SQLite converts it; for NULL, empty with no data at all (an empty
+// text has its data).
 std::string_view valueText(sqlite3_value *value);
 
 // Replaces SQLite's LIKE on the connection by the word store's dialect (see LikePattern).

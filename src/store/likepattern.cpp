@@ -1,37 +1,20 @@
 #include "store/likepattern.h"
 
+#include "store/asciitext.h"
+
 #include <QChar>
 #include <QList>
 #include <QStringView>
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace verbulon {
 
-char32_t foldCase(char32_t c)
-{
-    if (c < 128)
-        return (c >= 'a' && c <= 'z') ? c - ('a' - 'A') : c;
-    return QChar::toUpper(c);
-}
-
 namespace {
 
-bool isAscii(std::string_view text)
+// The case fold of an ASCII character: a to z in capitals, the others as they are.
+constexpr char32_t foldAsciiCase(char32_t c)
 {
-    // Eight bytes at a time, then the rest one by one: the words are short, and a loop that the
-    // compiler widens for long texts costs more than it saves on them.
-    std::uint64_t any = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, text.data() + i, 8);
-        any |= eight;
-    }
-    for (; i < text.size(); ++i)
-        any |= static_cast<unsigned char>(text[i]);
-    return (any & 0x8080808080808080u) == 0;
+    return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
 }
 
 // An ASCII word, folded as it is read: no copy.
@@ -40,11 +23,7 @@ struct AsciiFolded
     std::string_view bytes;
 
     std::size_t size() const { return bytes.size(); }
-    char32_t operator[](std::size_t i) const
-    {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
-    }
+    char32_t operator[](std::size_t i) const { return foldAsciiCase(static_cast<unsigned char>(bytes[i])); }
 };
 
 // Folded code points, already decoded.
@@ -67,6 +46,11 @@ template <typename Folded> bool holdsAt(const Folded &word, std::size_t at, cons
 
 } // namespace
 
+char32_t foldCase(char32_t c)
+{
+    return c < 128 ? foldAsciiCase(c) : QChar::toUpper(c);
+}
+
 void foldInto(std::string_view utf8, std::u32string &out)
 {
     out.clear();
@@ -80,7 +64,7 @@ void foldInto(std::string_view utf8, std::u32string &out)
         out.push_back(foldCase(c));
 }
 
-bool LikePattern::Element::matches(char32_t c) const
+bool LikePattern::Element::matchesByKind(char32_t c) const
 {
     switch (kind) {
     case Kind::Char:
@@ -212,7 +196,7 @@ template <typename Folded> bool LikePattern::matchesFolded(const Folded &word) c
         // Stops at the last occurrence it needs: most words hold the letter early.
         std::size_t found = 0;
         for (std::size_t i = 0; i < size && found < m_count; ++i)
-            found += m_counted.kind == Element::Kind::Char ? word[i] == m_counted.ch : m_counted.matches(word[i]);
+            found += m_counted.matches(word[i]);
         return found >= m_count;
     }
     case Shape::General:

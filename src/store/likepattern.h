@@ -32,8 +32,12 @@ public:
         char32_t ch = 0;
         std::u32string set; // folded, sorted, without repeats
 
-        bool matches(char32_t c) const;
+        // A plain character, by far the most frequent element, is compared in place.
+        bool matches(char32_t c) const { return kind == Kind::Char ? c == ch : matchesByKind(c); }
         bool operator==(const Element &other) const = default;
+
+    private:
+        bool matchesByKind(char32_t c) const;
     };
 
     // The compiled positions, "%%" already merged into "%"; characters folded.

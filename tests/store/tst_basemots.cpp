@@ -67,6 +67,12 @@ void TestBaseMots::statements_data()
         << "Select * FROM tab8 WHERE mots = 'MANGEAIS' AND (fc IS NULL OR fc ='0')" << QStringList{};
     QTest::newRow("conjugated forms kept") << "Select * FROM tab8 WHERE mots = 'MANGEAIS'" << QStringList{"MANGEAIS"};
     QTest::newRow("% alone: the whole table") << "Select mots FROM tab2 WHERE mots like '%'" << QStringList{"AI"};
+    // LIKE with a NULL side is NULL, so its negation keeps no row; an empty text is a word like any.
+    QTest::newRow("NULL word: NULL, not false") << "Select mots FROM tab2 WHERE not(NULL like 'A%')" << QStringList{};
+    QTest::newRow("NULL pattern: NULL, not false")
+        << "Select mots FROM tab2 WHERE not(mots like NULL)" << QStringList{};
+    QTest::newRow("empty word: no match") << "Select mots FROM tab2 WHERE not('' like 'A%')" << QStringList{"AI"};
+    QTest::newRow("empty word: matched by %") << "Select mots FROM tab2 WHERE '' like '%'" << QStringList{"AI"};
     QTest::newRow("or inside parentheses, blanks free")
         << "Select * FROM tab4 WHERE ((mots like 'RAT%') or (mots like '%BRI'))  AND (fc IS NULL OR fc ='0') "
         << QStringList{"ABRI", "RATE"};

@@ -286,15 +286,15 @@ int compareGroups(const StoreLocation &store, const QStringList &entries)
             for (const qsizetype limit : {qsizetype(-1), whole.words.size() / 2}) {
                 const GroupOutcome expected = limit < 0 ? whole : readGroup(store, group, limit, false);
                 const GroupOutcome found = readGroup(store, group, limit, true);
-                if (found != expected)
+                if (found != expected) {
                     qWarning("%s\none connection: %lld words, %lld statements, %s\nparallel: %lld words, %lld "
                              "statements, %s",
                              qPrintable(group.join(u'\n')), qlonglong(expected.words.size()),
                              qlonglong(expected.observed.size()), qPrintable(expected.failure),
                              qlonglong(found.words.size()), qlonglong(found.observed.size()),
                              qPrintable(found.failure));
-                if (found != expected)
                     return -1;
+                }
                 ++compared;
             }
             failed += !whole.failure.isEmpty();

@@ -1,5 +1,6 @@
 #include "store/storewriter.h"
 #include "store/wordlist.h"
+#include "testfiles.h"
 
 #include <verbulon/config.h>
 
@@ -14,6 +15,18 @@
 using namespace verbulon;
 
 Q_DECLARE_METATYPE(wordlist::Words)
+
+namespace {
+
+// The list read as a stream, line after line, as the store builder reads its file.
+wordlist::ReadResult readStream(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return wordlist::read(buffer);
+}
+
+} // namespace
 
 class TestWordList : public QObject
 {
@@ -76,10 +89,7 @@ void TestWordList::normalise()
 
 void TestWordList::read()
 {
-    QByteArray text = "pâte\t1\npate\t0\nmangeais\t1\nmangeâis\t1\narbre\n\n&\t0\n";
-    QBuffer buffer(&text);
-    buffer.open(QIODevice::ReadOnly);
-    const wordlist::ReadResult list = wordlist::read(buffer);
+    const wordlist::ReadResult list = readStream("pâte\t1\npate\t0\nmangeais\t1\nmangeâis\t1\narbre\n\n&\t0\n");
     QVERIFY(list.errors.isEmpty());
     const wordlist::Words expected{{"ARBRE", false}, {"MANGEAIS", true}, {"PATE", false}};
     QCOMPARE(list.words, expected);
@@ -88,10 +98,7 @@ void TestWordList::read()
 
 void TestWordList::malformedLines()
 {
-    QByteArray text = "arbre\t0\nporte\t2\n\tx\nmot\t1\textra\n";
-    QBuffer buffer(&text);
-    buffer.open(QIODevice::ReadOnly);
-    const wordlist::ReadResult list = wordlist::read(buffer);
+    const wordlist::ReadResult list = readStream("arbre\t0\nporte\t2\n\tx\nmot\t1\textra\n");
     QCOMPARE(list.errors.size(), 3);
     QVERIFY(list.errors.at(0).startsWith(QStringLiteral("ligne 2 :")));
     QVERIFY(list.errors.at(1).startsWith(QStringLiteral("ligne 3 :")));
@@ -119,9 +126,7 @@ void TestWordList::refusedLists()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, error);
-    QBuffer buffer(&text);
-    buffer.open(QIODevice::ReadOnly);
-    const wordlist::ReadResult list = wordlist::read(buffer);
+    const wordlist::ReadResult list = readStream(text);
     QCOMPARE(list.errors.size(), 1);
     QVERIFY2(list.errors.first().startsWith(error), qPrintable(list.errors.first()));
 }
@@ -178,8 +183,7 @@ void TestWordList::leftoversRemoved()
     QTemporaryDir dir;
     const QDir folder(dir.path());
     const auto touch = [&](const QString &name) {
-        QFile file(folder.filePath(name));
-        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+        return writeBytes(folder.filePath(name), "x");
     };
     QVERIFY(touch(QStringLiteral("store.db.en-construction-aB3dE9")));
     QVERIFY(touch(QStringLiteral("store.db.en-construction-Running")));
