@@ -1,5 +1,7 @@
 #include "ui/dialogtitles.h"
 
+#include "ui/qttitlebar.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,11 +14,9 @@ namespace verbulon::ui {
 
 namespace {
 
-// Qt's title bar (its "bradient" decoration): three buttons 18 pixels wide, 5 apart and 8 from
-// the right edge; the title, 14 pixels high and centred over the whole width, keeps clear of
-// them, and of the icon as far on the left.
-constexpr int buttonsWidth = 3 * 18 + 3 * 5 + 8;
-constexpr int titlePixels = 14;
+// The title, centred over the whole width, keeps clear of the three buttons, and of the icon as
+// far on the left.
+constexpr int buttonsWidth = 3 * (qtTitleBar::buttonSize + qtTitleBar::buttonGap) + qtTitleBar::rightMargin;
 
 void widenToTitle(QDialog &dialog)
 {
@@ -41,8 +41,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *dialog = qobject_cast<QDialog *>(watched);
-        if (event->type() == QEvent::Show && dialog && dialog->isWindow())
+        // Every event of the program passes here: the cheap test first.
+        if (event->type() != QEvent::Show)
+            return false;
+        if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow())
             // After the dialog's own sizing, which a message box does as it shows.
             QTimer::singleShot(0, dialog, [dialog] { widenToTitle(*dialog); });
         return false;
@@ -53,14 +55,12 @@ public:
 
 int titleBarWidth(const QString &title)
 {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(titlePixels);
-    return QFontMetrics(font).horizontalAdvance(title) + 2 * buttonsWidth;
+    return QFontMetrics(qtTitleBar::titleFont(QGuiApplication::font())).horizontalAdvance(title) + 2 * buttonsWidth;
 }
 
 void keepDialogTitlesWhole()
 {
-    if (QGuiApplication::platformName().startsWith(u"wayland"))
+    if (onWayland())
         qApp->installEventFilter(new TitleWidthKeeper(qApp));
 }
 

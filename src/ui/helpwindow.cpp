@@ -1,6 +1,7 @@
 #include "ui/helpwindow.h"
 
 #include "ui/fonts.h"
+#include "ui/sidewindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,13 +29,8 @@ QString helpFileMissingMessage(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-// A dialog, not a plain window, so that the desktop keeps it above its owner, which stays on top
-// of the other windows; it is not modal, and it can be resized, maximised and minimised. Escape
-// closes it.
-HelpWindow::HelpWindow(QWidget *owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      m_browser(new HelpBrowser(this))
+// Escape closes it.
+HelpWindow::HelpWindow(QWidget *owner) : QWidget(owner, sideWindowFlags), m_browser(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(Title);

@@ -4,6 +4,7 @@
 #include "ui/eventtap.h"
 #include "ui/resultcopy.h"
 #include "ui/resultrowdelegate.h"
+#include "ui/sidewindow.h"
 
 #include <QEvent>
 #include <QListView>
@@ -63,13 +64,10 @@ QRect besideOwner(const QRect &ownerFrame, const QMargins &frame, const QRect &s
     return place.marginsRemoved(frame);
 }
 
-// A dialog, as the help is, so that the desktop keeps it above its owner, which stays on top of
-// the other windows. The lines are a list view as tall as its columns, in an area that scrolls
-// them up and down: the view wraps its lines into columns of its own height.
+// The lines are a list view as tall as its columns, in an area that scrolls them up and down: the
+// view wraps its lines into columns of its own height.
 LargeList::LargeList(QListView *source, QWidget *owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      m_source(source), m_scroll(new QScrollArea(this)), m_view(new QListView)
+    : QWidget(owner, sideWindowFlags), m_source(source), m_scroll(new QScrollArea(this)), m_view(new QListView)
 {
     setObjectName(QStringLiteral("ListeEnGrand"));
     setWindowTitle(Title);

@@ -23,9 +23,11 @@ QString lineText(const QAbstractItemModel &model, int row)
     return model.index(row, 0).data().toString();
 }
 
+// No line leaves the clipboard as it was.
 void toClipboard(const QStringList &lines)
 {
-    QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+    if (!lines.isEmpty())
+        QGuiApplication::clipboard()->setText(lines.join(u'\n'));
 }
 
 } // namespace
@@ -58,8 +60,7 @@ void ResultCopy::copySelected() const
     lines.reserve(picked.size());
     for (const QModelIndex &index : picked)
         lines << index.data().toString();
-    if (!lines.isEmpty())
-        toClipboard(lines);
+    toClipboard(lines);
 }
 
 void ResultCopy::copyAll() const
@@ -70,8 +71,7 @@ void ResultCopy::copyAll() const
     lines.reserve(count);
     for (int row = 0; row < count; ++row)
         lines << lineText(model, row);
-    if (!lines.isEmpty())
-        toClipboard(lines);
+    toClipboard(lines);
 }
 
 // The list's own Ctrl+C copies only its current line: the selected ones are copied instead.

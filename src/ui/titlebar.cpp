@@ -1,6 +1,7 @@
 #include "ui/titlebar.h"
 
 #include "ui/eventtap.h"
+#include "ui/qttitlebar.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -15,14 +16,12 @@ namespace verbulon::ui {
 
 namespace {
 
-// Qt's own bar is 30 pixels high, its buttons 18 pixels square, 5 apart and 8 from the right
-// edge, its title 14 pixels high.
-constexpr int barHeight = 30;
-constexpr int buttonSize = 18;
-constexpr int buttonGap = 5;
-constexpr int rightMargin = 8;
+// Measured as Qt's own bar is.
+using qtTitleBar::buttonGap;
+using qtTitleBar::buttonSize;
+using qtTitleBar::rightMargin;
+constexpr int barHeight = qtTitleBar::height;
 constexpr int iconSize = 22;
-constexpr int titlePixels = 14;
 
 const QString clientAreaName = QStringLiteral("clientArea");
 
@@ -82,11 +81,11 @@ private:
     Action m_action;
 };
 
-// Spans the top of the window, over the client area, and keeps it below itself.
+// Spans the top of the window, over the client area if it has one, and keeps that below itself.
 class TitleBar : public QWidget
 {
 public:
-    TitleBar(QWidget &window, bool minimisable) : QWidget(&window), m_window(window)
+    TitleBar(QWidget &window, QWidget *client, bool minimisable) : QWidget(&window), m_window(window), m_client(client)
     {
         setObjectName(QStringLiteral("titleBar"));
         setAccessibleName(QStringLiteral("Barre de titre"));
@@ -109,9 +108,7 @@ protected:
             icon.paint(&painter, QRect(buttonGap, (barHeight - iconSize) / 2, iconSize, iconSize));
             titleLeft += iconSize + buttonGap;
         }
-        QFont font = painter.font();
-        font.setPixelSize(titlePixels);
-        painter.setFont(font);
+        painter.setFont(qtTitleBar::titleFont(painter.font()));
         painter.setPen(barText(m_window));
         // Centred over the whole width, as the desktop's frames do, and cut short of the icon and
         // the buttons.
@@ -138,8 +135,8 @@ private:
             const int top = (barHeight - buttonSize) / 2;
             m_close->move(width() - rightMargin - buttonSize, top);
             m_minimise->move(m_close->x() - buttonGap - buttonSize, top);
-            if (auto *client = m_window.findChild<QWidget *>(clientAreaName, Qt::FindDirectChildrenOnly))
-                client->setGeometry(0, barHeight, m_window.width(), std::max(m_window.height() - barHeight, 0));
+            if (m_client)
+                m_client->setGeometry(0, barHeight, m_window.width(), std::max(m_window.height() - barHeight, 0));
             break;
         }
         case QEvent::WindowTitleChange:
@@ -155,6 +152,7 @@ private:
     }
 
     QWidget &m_window;
+    QWidget *m_client;
     QAbstractButton *m_minimise;
     QAbstractButton *m_close;
 };
@@ -163,8 +161,7 @@ private:
 
 bool ownTitleBars()
 {
-    return QGuiApplication::platformName().startsWith(u"wayland") &&
-           qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION");
+    return onWayland() && qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION");
 }
 
 void giveOwnTitleBar(QWidget &window)
@@ -181,10 +178,11 @@ void giveOwnTitleBar(QWidget &window)
                                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                            Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
     window.setWindowFlags((flags & ~frameHints) | Qt::FramelessWindowHint);
+    QWidget *client = nullptr;
     if (window.layout()) {
         window.setContentsMargins(window.contentsMargins() + QMargins(0, barHeight, 0, 0));
     } else {
-        auto *client = new QWidget(&window);
+        client = new QWidget(&window);
         client->setObjectName(clientAreaName);
         // In their stacking order, which moving them one by one keeps.
         const QObjectList children = window.children();
@@ -194,7 +192,7 @@ void giveOwnTitleBar(QWidget &window)
         if (window.minimumSize() == window.maximumSize())
             window.setFixedSize(window.size().grownBy(QMargins(0, barHeight, 0, 0)));
     }
-    new TitleBar(window, minimisable);
+    new TitleBar(window, client, minimisable);
 }
 
 QWidget &clientArea(QWidget &window)

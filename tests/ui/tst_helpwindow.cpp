@@ -158,8 +158,6 @@ void TestHelpWindow::keysListed()
     QVERIFY(html.contains(row(QKeySequence(Qt::Key_F11), QStringLiteral("Options > Liste en grand"))));
 }
 
-// Every link of the help leads to a place in it, every place is listed in the contents, and the
-// build wrote its own addresses into it.
 // The word list section names the list in force, at each opening and when it changes.
 void TestHelpWindow::listInForce()
 {
@@ -187,6 +185,8 @@ void TestHelpWindow::listInForce()
     QCOMPARE(lines(), QStringList{own});
 }
 
+// Every link of the help leads to a place in it, every place is listed in the contents, and the
+// build wrote its own addresses into it.
 void TestHelpWindow::helpFileLinks()
 {
     QFile file(builtHelpFile());
