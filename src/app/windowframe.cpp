@@ -1,6 +1,7 @@
 #include "app/windowframe.h"
 
 #include "app/x11frameextents.h"
+#include "ui/qttitlebar.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -39,7 +40,7 @@ QPoint placeWithin(QRect outer, QRect available)
 
 void holdClientSize(QWidget &window, QSize client)
 {
-    if (!QGuiApplication::platformName().startsWith(u"wayland")) {
+    if (!ui::onWayland()) {
         window.setFixedSize(client);
         return;
     }

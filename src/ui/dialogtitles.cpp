@@ -60,7 +60,7 @@ int titleBarWidth(const QString &title)
 
 void keepDialogTitlesWhole()
 {
-    if (onWayland())
+    if (qtDrawsTitleBars())
         qApp->installEventFilter(new TitleWidthKeeper(qApp));
 }
 

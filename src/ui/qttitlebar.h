@@ -5,10 +5,17 @@
 
 namespace verbulon::ui {
 
-// Whether the program runs on Qt's Wayland platform, where Qt draws each window's title bar.
+// Whether the program runs on Qt's Wayland platform.
 inline bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
+// Whether Qt draws each window's title bar itself: under Wayland, unless it was told to draw none
+// (QT_WAYLAND_DISABLE_WINDOWDECORATION).
+inline bool qtDrawsTitleBars()
+{
+    return onWayland() && qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION");
 }
 
 // Qt's own title bar under Wayland (its "bradient" decoration): 30 pixels high, three buttons

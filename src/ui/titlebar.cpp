@@ -161,7 +161,7 @@ private:
 
 bool ownTitleBars()
 {
-    return onWayland() && qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION");
+    return qtDrawsTitleBars();
 }
 
 void giveOwnTitleBar(QWidget &window)
